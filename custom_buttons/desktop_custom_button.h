@@ -1,0 +1,94 @@
+#pragma once
+
+#include <gtkmm/drawingarea.h>
+
+#include "toolkit/color.h"
+#include "toolkit/desktop_ui_control.h"
+#include "toolkit/runtime.h"
+
+// The custom-drawn push button of the button kit: a rounded face in its
+// colour set with a centred caption, raising Pressed once per click released
+// over it while enabled. It never takes the keyboard focus.
+class DesktopCustomButton : public toolkit::DesktopUIControl {
+ public:
+  DesktopCustomButton();
+
+  static const toolkit::PropertyTable& ClassProperties();
+  const toolkit::PropertyTable& Properties() const override { return ClassProperties(); }
+  const toolkit::EventList& Events() const override;
+  static constexpr std::size_t kPressed = 22;
+  Gtk::Widget& Widget() override { return area_; }
+
+  // The control constructor; raises when the kit's library is not bound.
+  void Constructor();
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+  void SetEnabled(bool enabled) override;
+
+  // The kit's properties, in its order.
+  std::string AccessibilityLabel;
+  std::int64_t CaptionAlign = 2;
+  std::int64_t CaptionPlacement = 0;
+  std::int64_t CaptionDeltaX = 0;
+  std::int64_t CaptionDeltaY = 0;
+  std::int64_t IconAlign = 2;
+  std::int64_t IconDeltaX = 0;
+  std::int64_t IconDeltaY = 0;
+  bool HasDBBackColor = false;
+  toolkit::Color DBBackColor{0xFFFFFFFFu};
+  bool HasHoverColor = false;
+  std::string FontName = "System";
+  float FontSize = 12.0f;
+  std::int64_t FontUnit = 0;
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  std::int64_t ButtonType = 0;
+  bool AcceptFocus = false;
+  bool ToolButton = false;
+  bool DoubleBuffer = false;
+  bool Value = false;
+  std::int64_t MinWidth = 0;
+  std::int64_t MaxWidth = 0;
+  bool AutoWidth = false;
+  std::int64_t FocusDrawingType = 0;
+  bool HasBorder = true;
+  toolkit::Color ButtonColor;
+  toolkit::Color DisabledButtonColor;
+  toolkit::Color ButtonDownColor;
+  toolkit::Color TextColor;
+  toolkit::Color DisabledTextColor;
+  toolkit::Color SplitLineColor;
+  bool UseSystemFocusColor = true;
+  toolkit::Color FocusColor;
+  toolkit::Color ButtonHoverColor;
+  toolkit::Color BorderColor;
+  toolkit::Color DisabledBorderColor;
+  bool SeparateDarkModeStyle = false;
+  toolkit::Color DMButtonColor;
+  toolkit::Color DMDisabledButtonColor;
+  toolkit::Color DMButtonDownColor;
+  toolkit::Color DMTextColor;
+  toolkit::Color DMDisabledTextColor;
+  toolkit::Color DMSplitLineColor;
+  bool DMUseSystemFocusColor = true;
+  toolkit::Color DMFocusColor;
+  toolkit::Color DMButtonHoverColor;
+  toolkit::Color DMBorderColor;
+  toolkit::Color DMDisabledBorderColor;
+  std::int64_t ButtonShape = 0;
+  double ArcSize = 8.0;
+
+ private:
+  Gtk::DrawingArea area_;
+  std::string caption_;
+};
+
+// Registers the kit's members with the run-time; the library does it when it
+// is loaded.
+void RegisterCustomButtonKit();
+// The plug-in table rows of the members the program uses.
+std::vector<toolkit::PluginRow> CustomButtonKitRows();
+// The file name under which the kit's library is bound.
+inline constexpr const char* kCustomButtonLibrary = "libquillbuttons.so";

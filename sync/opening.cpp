@@ -1,0 +1,3 @@
+#include "main_window/win_main.h"
+
+void winMain::Event_Opening() {}

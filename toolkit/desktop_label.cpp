@@ -1,0 +1,63 @@
+#include "desktop_label.h"
+
+namespace toolkit {
+
+DesktopLabel::DesktopLabel() {
+  label_.set_xalign(0.0f);
+  label_.set_yalign(0.0f);
+  label_.set_line_wrap(false);
+  // A label keeps its design width however long its text: it clips instead
+  // of asking the window for more room.
+  label_.set_ellipsize(Pango::ELLIPSIZE_END);
+  label_.set_width_chars(0);
+}
+
+const PropertyTable& DesktopLabel::ClassProperties() {
+  using C = DesktopLabel;
+  static const PropertyTable table("DesktopLabel", &DesktopUIControl::ClassProperties(),
+                                   {
+                                       Prop<C>("Text", &C::SetText),
+                                       Prop<C>("MultiLine", &C::SetMultiLine),
+                                       Prop<C>("Selectable", &C::SetSelectable),
+                                       Prop<C>("TextAlignment", &C::SetTextAlignment),
+                                       Prop<C>("FontName", &C::SetFontName),
+                                       Prop<C>("FontSize", &C::SetFontSize),
+                                       Prop<C>("FontUnit", &C::FontUnit),
+                                       Prop<C>("Bold", &C::SetBold),
+                                       Prop<C>("Italic", &C::SetItalic),
+                                       Prop<C>("Underline", &C::SetUnderline),
+                                   });
+  return table;
+}
+
+const EventList& DesktopLabel::Events() const {
+  static const EventList events(ControlEvents<DesktopLabel>("DesktopLabel"));
+  return events;
+}
+
+void DesktopLabel::SetText(std::string text) { label_.set_text(text); }
+
+void DesktopLabel::SetTextColor(ColorGroupRef color) {
+  text_color_ = std::move(color);
+  style_.Set("label", "color", text_color_ ? CssColor(text_color_->Light()) : "");
+}
+
+void DesktopLabel::SetMultiLine(bool v) {
+  MultiLine = v;
+  label_.set_line_wrap(v);
+  label_.set_ellipsize(v ? Pango::ELLIPSIZE_NONE : Pango::ELLIPSIZE_END);
+}
+
+void DesktopLabel::SetSelectable(bool v) {
+  Selectable = v;
+  label_.set_selectable(v);
+}
+
+void DesktopLabel::SetTextAlignment(std::int64_t v) {
+  // 0 default and 1 left, 2 centre, 3 right.
+  TextAlignment = v;
+  label_.set_xalign(v == 2 ? 0.5f : v == 3 ? 1.0f : 0.0f);
+  label_.set_justify(v == 2 ? Gtk::JUSTIFY_CENTER : v == 3 ? Gtk::JUSTIFY_RIGHT : Gtk::JUSTIFY_LEFT);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtkmm/scrolledwindow.h>
+#include <gtkmm/textview.h>
+
+#include "desktop_text_control.h"
+
+namespace toolkit {
+
+// A multi-line text area. Positions and lengths count characters (code
+// points), as the text buffer does.
+class DesktopTextArea : public DesktopTextControl {
+ public:
+  DesktopTextArea();
+
+  static const PropertyTable& ClassProperties();
+  const PropertyTable& Properties() const override { return ClassProperties(); }
+  const EventList& Events() const override;
+  Gtk::Widget& Widget() override { return scroller_; }
+  Gtk::Widget& FocusWidget() override { return view_; }
+
+  std::string Text() const override;
+  void SetText(std::string text) override;
+  void SetReadOnly(bool read_only) override;
+  bool ReadOnly() const override { return !view_.get_editable(); }
+
+  std::int64_t SelectionStart() const;
+  std::int64_t SelectionLength() const;
+  void SetSelectionStart(std::int64_t start);
+  void SetSelectionLength(std::int64_t length);
+  // Inserts the clipboard's text at the caret, in place of the selection.
+  void Paste();
+
+  bool HideSelection = true;
+  double LineHeight = 0.0;
+  double LineSpacing = 1.0;
+  bool MultiLine = true;
+  bool AllowStyledText = false;
+  std::int64_t UnicodeMode = 0;
+  void SetHideSelection(bool v) { HideSelection = v; }
+  void SetMultiLine(bool v) { MultiLine = v; }
+  void SetHasHorizontalScrollbar(bool v);
+  void SetHasVerticalScrollbar(bool v);
+  bool HasHorizontalScrollbar() const { return has_hscroll_; }
+  bool HasVerticalScrollbar() const { return has_vscroll_; }
+
+  bool HandleKeyDown(const std::string& key) override;
+
+  Gtk::TextView& GtkTextView() { return view_; }
+
+ protected:
+  WidgetStyle& Style() override { return style_; }
+  std::string FontNode() const override { return "textview"; }
+  std::string BackgroundNode() const override { return "textview text"; }
+
+ private:
+  void ApplyScrollPolicy();
+  bool OnButtonPress(GdkEventButton* event);
+
+  Gtk::ScrolledWindow scroller_;
+  Gtk::TextView view_;
+  WidgetStyle style_{view_};
+  bool has_hscroll_ = false;
+  bool has_vscroll_ = true;
+};
+
+// Whether the click being handled asks for a contextual menu.
+bool IsContextualClick();
+
+}  // namespace toolkit

@@ -1,0 +1,41 @@
+#include "desktop_text_control.h"
+
+namespace toolkit {
+
+const PropertyTable& DesktopTextControl::ClassProperties() {
+  using C = DesktopTextControl;
+  static const PropertyTable table(
+      "DesktopTextControl", &DesktopUIControl::ClassProperties(),
+      {
+          Prop<C>("Text", &C::SetText),
+          Prop<C>("ReadOnly", &C::SetReadOnly),
+          Prop<C>("FontName", &C::SetFontName),
+          Prop<C>("FontSize", &C::SetFontSize),
+          Prop<C>("FontUnit", &C::FontUnit),
+          Prop<C>("Bold", &C::SetBold),
+          Prop<C>("Italic", &C::SetItalic),
+          Prop<C>("Underline", &C::SetUnderline),
+          Prop<C>("Format", &C::Format),
+          Prop<C>("HasBorder", &C::SetHasBorder),
+          Prop<C>("AllowFocusRing", &C::AllowFocusRing),
+          Prop<C>("AllowTabs", &C::AllowTabs),
+          Prop<C>("TextAlignment", &C::SetTextAlignment),
+          Prop<C>("AllowSpellChecking", &C::SetAllowSpellChecking),
+          Prop<C>("MaximumCharactersAllowed", &C::SetMaximumCharactersAllowed),
+          Prop<C>("ValidationMask", &C::ValidationMask),
+      });
+  return table;
+}
+
+void DesktopTextControl::SetBackgroundColor(ColorGroupRef color) {
+  background_ = std::move(color);
+  Style().Set(BackgroundNode(), "background-color",
+              background_ ? CssColor(background_->Light()) : "");
+}
+
+void DesktopTextControl::SetTextColor(ColorGroupRef color) {
+  text_color_ = std::move(color);
+  Style().Set(FontNode(), "color", text_color_ ? CssColor(text_color_->Light()) : "");
+}
+
+}  // namespace toolkit

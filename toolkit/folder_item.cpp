@@ -1,0 +1,54 @@
+#include "folder_item.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "exceptions.h"
+
+namespace toolkit {
+
+std::string FolderItem::Name() const {
+  std::string path = native_path_;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool FolderItem::Exists() const {
+  struct stat st {};
+  return ::stat(native_path_.c_str(), &st) == 0;
+}
+
+bool FolderItem::IsFolder() const {
+  struct stat st {};
+  return ::stat(native_path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::shared_ptr<FolderItem> FolderItem::Child(const std::string& name) const {
+  std::string path = native_path_;
+  if (path.empty() || path.back() != '/') path.push_back('/');
+  return std::make_shared<FolderItem>(path + name);
+}
+
+std::shared_ptr<FolderItem> FolderItem::Parent() const {
+  std::string path = native_path_;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return std::make_shared<FolderItem>(".");
+  return std::make_shared<FolderItem>(slash == 0 ? "/" : path.substr(0, slash));
+}
+
+FolderItemRef CurrentWorkingDirectory() {
+  std::vector<char> buffer(4096);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) throw IOException(std::strerror(errno));
+    buffer.resize(buffer.size() * 2);
+  }
+  return std::make_shared<FolderItem>(buffer.data());
+}
+
+}  // namespace toolkit

@@ -1,0 +1,119 @@
+#include "lock_layout.h"
+
+#include <algorithm>
+
+#include "desktop_ui_control.h"
+
+namespace toolkit {
+
+namespace {
+void Place(int design_start, int design_size, bool lock_near, bool lock_far, int delta, int& start,
+           int& size) {
+  start = design_start;
+  size = design_size;
+  if (lock_near && lock_far) {
+    size = std::max(0, design_size + delta);
+  } else if (lock_far) {
+    start = design_start + delta;
+  }
+}
+}  // namespace
+
+Rect LockedRect(const DesktopUIControl& control, int design_width, int design_height, int width,
+                int height) {
+  Rect r;
+  Place(static_cast<int>(control.Left), static_cast<int>(control.Width), control.LockLeft,
+        control.LockRight, width - design_width, r.left, r.width);
+  Place(static_cast<int>(control.Top), static_cast<int>(control.Height), control.LockTop,
+        control.LockBottom, height - design_height, r.top, r.height);
+  return r;
+}
+
+LockLayout::LockLayout() { set_has_window(false); }
+
+void LockLayout::SetDesignSize(int width, int height) {
+  design_width_ = width;
+  design_height_ = height;
+  queue_resize();
+}
+
+void LockLayout::SetMinimumSize(int width, int height) {
+  minimum_width_ = width;
+  minimum_height_ = height;
+  queue_resize();
+}
+
+void LockLayout::AddControl(DesktopUIControl& control) {
+  Gtk::Widget& widget = control.Widget();
+  children_.push_back(Child{&widget, &control});
+  widget.set_parent(*this);
+  if (control.Visible()) widget.show();
+}
+
+void LockLayout::on_add(Gtk::Widget* widget) {
+  children_.push_back(Child{widget, nullptr});
+  widget->set_parent(*this);
+}
+
+void LockLayout::on_remove(Gtk::Widget* widget) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [widget](const Child& c) { return c.widget == widget; });
+  if (it == children_.end()) return;
+  const bool was_visible = widget->get_visible();
+  widget->unparent();
+  children_.erase(it);
+  if (was_visible) queue_resize();
+}
+
+void LockLayout::forall_vfunc(gboolean, GtkCallback callback, gpointer callback_data) {
+  // The callback may remove the child; walk a copy.
+  std::vector<Gtk::Widget*> widgets;
+  for (const Child& c : children_) widgets.push_back(c.widget);
+  for (Gtk::Widget* w : widgets) callback(w->gobj(), callback_data);
+}
+
+GType LockLayout::child_type_vfunc() const { return Gtk::Widget::get_type(); }
+
+Gtk::SizeRequestMode LockLayout::get_request_mode_vfunc() const {
+  return Gtk::SIZE_REQUEST_CONSTANT_SIZE;
+}
+
+void LockLayout::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  minimum = minimum_width_;
+  natural = std::max(design_width_, minimum_width_);
+}
+
+void LockLayout::get_preferred_height_vfunc(int& minimum, int& natural) const {
+  minimum = minimum_height_;
+  natural = std::max(design_height_, minimum_height_);
+}
+
+void LockLayout::get_preferred_width_for_height_vfunc(int, int& minimum, int& natural) const {
+  get_preferred_width_vfunc(minimum, natural);
+}
+
+void LockLayout::get_preferred_height_for_width_vfunc(int, int& minimum, int& natural) const {
+  get_preferred_height_vfunc(minimum, natural);
+}
+
+void LockLayout::on_size_allocate(Gtk::Allocation& allocation) {
+  set_allocation(allocation);
+  for (const Child& c : children_) {
+    if (!c.widget->get_visible()) continue;
+    Rect r{0, 0, allocation.get_width(), allocation.get_height()};
+    if (c.control != nullptr) {
+      r = LockedRect(*c.control, design_width_, design_height_, allocation.get_width(),
+                     allocation.get_height());
+    }
+    // GTK warns when a child gets less than its minimum; our controls ask for
+    // none beyond their design size, so give at least what they need.
+    int min_w = 0, nat_w = 0, min_h = 0, nat_h = 0;
+    c.widget->get_preferred_width(min_w, nat_w);
+    c.widget->get_preferred_height_for_width(std::max(r.width, min_w), min_h, nat_h);
+    Gtk::Allocation child(allocation.get_x() + r.left, allocation.get_y() + r.top,
+                          std::max(r.width, min_w), std::max(r.height, min_h));
+    c.widget->size_allocate(child);
+  }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,259 @@
+#include "runtime.h"
+
+#include <gtk/gtk.h>
+#include <gtkmm/application.h>
+#include <gtkmm/settings.h>
+#include <glibmm/main.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "desktop_window.h"
+#include "exceptions.h"
+#include "message_box.h"
+
+namespace toolkit {
+
+namespace {
+struct RuntimeState {
+  ExceptionHelper helper = nullptr;
+  double framework_version = 0.0;
+  bool framework_initialized = false;
+  bool hidpi = false;
+  bool dark_mode_support = false;
+  bool quit_requested = false;
+  int quit_code = 0;
+  int unhandled_reports = 0;
+  bool loop_running = false;
+  Glib::RefPtr<Gtk::Application> gtkmm;
+  std::vector<std::shared_ptr<DesktopWindow>> windows;
+  std::vector<std::shared_ptr<DesktopWindow>> released;
+  std::vector<std::pair<std::string, std::vector<std::pair<std::string, void*>>>> libraries;
+  std::vector<std::string> bound_libraries;
+};
+
+RuntimeState& State() {
+  static RuntimeState state;
+  return state;
+}
+
+bool TraceOn() {
+  static const bool on = std::getenv("QUILLMERE_STARTUP_TRACE") != nullptr;
+  return on;
+}
+
+bool InitGtk() {
+  RuntimeState& s = State();
+  if (s.framework_initialized) return true;
+  // Creating the application object sets up gtkmm's wrappers; the main loop
+  // is GTK's own, so windows need not be registered with it.
+  s.gtkmm = Gtk::Application::create("org.quillmere.Quillmere", Gio::APPLICATION_NON_UNIQUE);
+  if (!gtk_init_check(nullptr, nullptr)) return false;
+  s.framework_initialized = true;
+  return true;
+}
+}  // namespace
+
+void StartupTrace(const std::string& step) {
+  if (TraceOn()) std::cerr << "startup: " << step << std::endl;
+}
+
+void RuntimeInit(int, char**, char**) { StartupTrace("RuntimeInit"); }
+
+void RuntimePerformInitializers(const std::vector<InitializerEntry>& program_entries) {
+  StartupTrace("RuntimePerformInitializers");
+  for (const InitializerEntry& entry : program_entries) {
+    StartupTrace("initializer " + entry.name);
+    entry.run();
+  }
+}
+
+void RuntimePerformFinalizers() {
+  StartupTrace("RuntimePerformFinalizers");
+  RuntimeState& s = State();
+  s.released.clear();
+  s.windows.clear();
+}
+
+int RuntimeExit() {
+  StartupTrace("RuntimeExit");
+  const RuntimeState& s = State();
+  return s.unhandled_reports > 0 ? 1 : s.quit_code;
+}
+
+std::exception_ptr _CallFunctionWithExceptionHandling(void (*function)(void*), void* argument) {
+  try {
+    function(argument);
+  } catch (const RuntimeException&) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+void _RuntimeSetExceptionHelper(ExceptionHelper helper) {
+  StartupTrace("_RuntimeSetExceptionHelper");
+  State().helper = helper;
+}
+
+void _RuntimeDeclareFrameworkVersion(double version) {
+  StartupTrace("_RuntimeDeclareFrameworkVersion");
+  State().framework_version = version;
+}
+
+double RuntimeFrameworkVersion() { return State().framework_version; }
+
+void _SetSupportsHiDPI(bool on) {
+  StartupTrace("_SetSupportsHiDPI");
+  // GTK 3 scales by the desktop's factor on its own; nothing to switch off.
+  State().hidpi = on;
+}
+
+void _EnableDarkModeSupport() {
+  StartupTrace("_EnableDarkModeSupport");
+  State().dark_mode_support = true;
+}
+
+void _RuntimeInitExternalClasses() { StartupTrace("_RuntimeInitExternalClasses"); }
+
+void RegisterPluginLibrary(const std::string& library,
+                           std::vector<std::pair<std::string, void*>> members) {
+  State().libraries.emplace_back(library, std::move(members));
+}
+
+void _InitPluginEntrypoints(std::vector<PluginRow>& table) {
+  StartupTrace("_InitPluginEntrypoints");
+  for (PluginRow& row : table) {
+    row.entry = nullptr;
+    for (const auto& [library, members] : State().libraries) {
+      if (library != row.library) continue;
+      for (const auto& [signature, entry] : members) {
+        if (signature == row.signature) row.entry = entry;
+      }
+    }
+    if (row.entry == nullptr) {
+      throw RuntimeException("Plug-in library " + row.library + " does not provide " +
+                             row.signature);
+    }
+  }
+  for (const PluginRow& row : table) {
+    auto& bound = State().bound_libraries;
+    if (std::find(bound.begin(), bound.end(), row.library) == bound.end()) {
+      bound.push_back(row.library);
+    }
+  }
+}
+
+bool PluginLibraryBound(const std::string& library) {
+  const auto& bound = State().bound_libraries;
+  return std::find(bound.begin(), bound.end(), library) != bound.end();
+}
+
+bool PluginRowBound(const std::vector<PluginRow>& table, const std::string& signature) {
+  return std::any_of(table.begin(), table.end(), [&](const PluginRow& row) {
+    return row.signature == signature && row.entry != nullptr;
+  });
+}
+
+void _NormalizeLinuxControlSizes() { StartupTrace("_NormalizeLinuxControlSizes"); }
+
+std::exception_ptr _RunFrameworkInitialization(const std::function<void()>& late_startup) {
+  StartupTrace("_RunFrameworkInitialization");
+  if (!InitGtk()) {
+    return std::make_exception_ptr(RuntimeException("Cannot open the display."));
+  }
+  RuntimeState& s = State();
+  auto call = [](void* argument) { (*static_cast<const std::function<void()>*>(argument))(); };
+  void* argument = const_cast<std::function<void()>*>(&late_startup);
+  if (s.helper != nullptr) return s.helper(call, argument);
+  try {
+    late_startup();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+bool FrameworkInitialized() { return State().framework_initialized; }
+
+void InitializeFrameworkForTests() {
+  if (!InitGtk()) {
+    std::cerr << "Cannot open the display." << std::endl;
+    std::exit(2);
+  }
+}
+
+void _RuntimeRun() {
+  StartupTrace("_RuntimeRun");
+  RuntimeState& s = State();
+  if (s.quit_requested) return;
+  s.loop_running = true;
+  gtk_main();
+  s.loop_running = false;
+}
+
+void RequestQuit(int code) {
+  RuntimeState& s = State();
+  s.quit_code = code;
+  s.quit_requested = true;
+  if (s.loop_running && gtk_main_level() > 0) gtk_main_quit();
+}
+
+int QuitCode() { return State().quit_code; }
+
+std::string DescribeException(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const RuntimeException& e) {
+    return e.ClassName() + ": " + e.Message();
+  } catch (const std::exception& e) {
+    return std::string("std::exception: ") + e.what();
+  } catch (...) {
+    return "Unknown exception";
+  }
+}
+
+void _UnhandledException(const std::exception_ptr& error) {
+  StartupTrace("_UnhandledException");
+  RuntimeState& s = State();
+  ++s.unhandled_reports;
+  const std::string text = "An exception was not handled. " + DescribeException(error);
+  std::cerr << "Quillmere: " << text << std::endl;
+  if (s.framework_initialized) MessageBox(text);
+}
+
+int UnhandledExceptionReports() { return State().unhandled_reports; }
+
+void Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    MessageBox("An exception was not handled. " + DescribeException(std::current_exception()));
+  }
+}
+
+bool GuardBool(const std::function<bool()>& handler) {
+  bool result = false;
+  Guard([&] { result = handler(); });
+  return result;
+}
+
+void RegisterWindow(std::shared_ptr<DesktopWindow> window) {
+  State().windows.push_back(std::move(window));
+}
+
+void ReleaseWindow(DesktopWindow* window) {
+  RuntimeState& s = State();
+  auto it = std::find_if(s.windows.begin(), s.windows.end(),
+                         [window](const auto& w) { return w.get() == window; });
+  if (it == s.windows.end()) return;
+  // The window may be in the middle of its own signal handler: keep it until
+  // the main loop is idle again.
+  s.released.push_back(*it);
+  s.windows.erase(it);
+  Glib::signal_idle().connect_once([] { State().released.clear(); });
+}
+
+std::vector<std::shared_ptr<DesktopWindow>> HeldWindows() { return State().windows; }
+
+}  // namespace toolkit

@@ -1,0 +1,67 @@
+#include "style.h"
+
+#include <cstdio>
+
+namespace toolkit {
+
+void WidgetStyle::Set(const std::string& node, const std::string& property,
+                      const std::string& value) {
+  for (auto it = rules_.begin(); it != rules_.end(); ++it) {
+    if (it->first == node && it->second.first == property) {
+      rules_.erase(it);
+      break;
+    }
+  }
+  if (!value.empty()) rules_.push_back({node, {property, value}});
+  Reload();
+}
+
+void WidgetStyle::AlsoApplyTo(Gtk::Widget& widget) {
+  extra_.push_back(&widget);
+  if (provider_) {
+    widget.get_style_context()->add_provider(provider_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  }
+}
+
+void WidgetStyle::Reload() {
+  if (!provider_) {
+    provider_ = Gtk::CssProvider::create();
+    widget_.get_style_context()->add_provider(provider_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    for (Gtk::Widget* w : extra_) {
+      w->get_style_context()->add_provider(provider_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    }
+  }
+  css_.clear();
+  for (const auto& [node, declaration] : rules_) {
+    css_ += node + " { " + declaration.first + ": " + declaration.second + "; }\n";
+  }
+  provider_->load_from_data(css_);
+}
+
+std::string CssColor(Color color) {
+  char text[48];
+  if (color.Alpha() == 0) {
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", color.Red(), color.Green(), color.Blue());
+  } else {
+    std::snprintf(text, sizeof text, "rgba(%d,%d,%d,%.3f)", color.Red(), color.Green(),
+                  color.Blue(), color.Opacity());
+  }
+  return text;
+}
+
+void ApplyFont(WidgetStyle& style, const std::string& node, const FontSpec& font) {
+  style.Set(node, "font-family",
+            font.name.empty() || font.name == "System" ? "" : "\"" + font.name + "\"");
+  if (font.size > 0.0f) {
+    char size[32];
+    std::snprintf(size, sizeof size, "%.1fpt", static_cast<double>(font.size));
+    style.Set(node, "font-size", size);
+  } else {
+    style.Set(node, "font-size", "");
+  }
+  style.Set(node, "font-weight", font.bold ? "bold" : "");
+  style.Set(node, "font-style", font.italic ? "italic" : "");
+  style.Set(node, "text-decoration-line", font.underline ? "underline" : "");
+}
+
+}  // namespace toolkit

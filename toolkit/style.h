@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include <gtkmm/cssprovider.h>
+#include <gtkmm/widget.h>
+
+#include "color.h"
+
+namespace toolkit {
+
+// The look of one widget, kept as CSS on the widget's own style context.
+// Each part is a rule on one CSS node of the widget; the whole sheet is
+// reloaded when a part changes.
+class WidgetStyle {
+ public:
+  explicit WidgetStyle(Gtk::Widget& widget) : widget_(widget) {}
+
+  // Sets (or with an empty value removes) one declaration on one node.
+  void Set(const std::string& node, const std::string& property, const std::string& value);
+  const std::string& Css() const { return css_; }
+
+  // Applies the sheet to another widget too (a text view inside its frame).
+  void AlsoApplyTo(Gtk::Widget& widget);
+
+ private:
+  void Reload();
+  Gtk::Widget& widget_;
+  Glib::RefPtr<Gtk::CssProvider> provider_;
+  std::vector<Gtk::Widget*> extra_;
+  std::vector<std::pair<std::string, std::pair<std::string, std::string>>> rules_;
+  std::string css_;
+};
+
+std::string CssColor(Color color);
+
+// CSS font declarations for a font name ("System" is the desktop's font), a
+// size in points (0 the default) and the three styles.
+struct FontSpec {
+  std::string name = "System";
+  float size = 0.0f;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+void ApplyFont(WidgetStyle& style, const std::string& node, const FontSpec& font);
+
+}  // namespace toolkit
