@@ -200,6 +200,7 @@ void RequestQuit(int code) {
 }
 
 int QuitCode() { return State().quit_code; }
+bool QuitRequested() { return State().quit_requested; }
 
 std::string DescribeException(const std::exception_ptr& error) {
   try {

@@ -70,6 +70,7 @@ void InitializeFrameworkForTests();
 void _RuntimeRun();
 void RequestQuit(int code);
 int QuitCode();
+bool QuitRequested();
 
 // Reports an exception that nothing caught: standard error, and a message
 // box when GTK is up. Counts the report.

@@ -56,12 +56,17 @@ void CollectLabels(Gtk::Widget& widget, std::vector<std::string>& out) {
   }
 }
 
+// The topmost visible modal dialog: one stacked over another dialog (the
+// file chooser's overwrite question, say) comes before the one below it.
 Gtk::Dialog* VisibleModalDialog() {
+  Gtk::Dialog* found = nullptr;
   for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
     auto* dialog = dynamic_cast<Gtk::Dialog*>(w);
-    if (dialog != nullptr && dialog->get_visible() && dialog->get_modal()) return dialog;
+    if (dialog == nullptr || !dialog->get_visible() || !dialog->get_modal()) continue;
+    if (dynamic_cast<Gtk::Dialog*>(dialog->get_transient_for()) != nullptr) return dialog;
+    if (found == nullptr) found = dialog;
   }
-  return nullptr;
+  return found;
 }
 
 std::string Strip(std::string caption) {

@@ -1,0 +1,132 @@
+// Runs the real executable and watches it from outside: its start-up steps,
+// its exit status, and what it reports.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "x11_remote.h"
+
+namespace {
+
+struct ProgramRun {
+  pid_t pid = -1;
+  std::string stderr_path;
+};
+
+ProgramRun Start(const std::vector<std::string>& environment) {
+  ProgramRun run;
+  run.stderr_path = std::string(QUILL_BINARY_DIR) + "/startup-test-" +
+                    std::to_string(::getpid()) + ".err";
+  run.pid = ::fork();
+  if (run.pid == 0) {
+    std::freopen(run.stderr_path.c_str(), "w", stderr);
+    for (const std::string& e : environment) ::putenv(const_cast<char*>(e.c_str()));
+    ::execl(QUILL_EXECUTABLE, QUILL_EXECUTABLE, "--some-argument", static_cast<char*>(nullptr));
+    std::_Exit(127);
+  }
+  return run;
+}
+
+// The exit status, or -1 when the process did not end in time (it is killed).
+int Wait(const ProgramRun& run, int timeout_ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  int status = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    if (::waitpid(run.pid, &status, WNOHANG) == run.pid) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ::kill(run.pid, SIGKILL);
+  ::waitpid(run.pid, &status, 0);
+  return -1;
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Steps(const std::vector<std::string>& lines) {
+  std::vector<std::string> steps;
+  for (const std::string& line : lines) {
+    if (line.rfind("startup: ", 0) == 0) steps.push_back(line.substr(9));
+  }
+  return steps;
+}
+
+std::string Joined(const std::vector<std::string>& v) {
+  std::string out;
+  for (const auto& s : v) out += s + "\n";
+  return out;
+}
+
+}  // namespace
+
+TEST(StartupProcess, RunsItsStepsInOrderAndQuitsWithZeroOnControlQ) {
+  ProgramRun run = Start({"QUILLMERE_STARTUP_TRACE=1"});
+  const unsigned long window = x11::FindWindow("Quillmere", 10000);
+  ASSERT_NE(window, 0u) << "the main window did not appear";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  x11::SendControlKey(window, 'q');
+  EXPECT_EQ(Wait(run, 10000), 0);
+  const std::vector<std::string> expected = {
+      "RuntimeInit", "RuntimePerformInitializers", "initializer App", "initializer winMain",
+      "initializer MainMenuBar slot", "initializer MainMenuBar", "initializer winLicense",
+      "initializer winAbout", "initializer pAllFileTypes", "initializer pAudioLoad",
+      "initializer pLyrics", "initializer pSubtitles", "initializer pTextLyrics", "_Main",
+      "_RuntimeSetExceptionHelper", "_RuntimeDeclareFrameworkVersion", "_EarlyStartup",
+      "_SetSupportsHiDPI", "_EnableDarkModeSupport", "_RuntimeInitExternalClasses",
+      "_InitPluginEntrypoints", "_InitFileTypes", "_NewAppInstance",
+      "_ApplicationAddMenuHandlers", "_NormalizeLinuxControlSizes",
+      "_RunFrameworkInitialization", "_LateStartup", "_MakeDefaultView", "_RuntimeRun",
+      "RuntimePerformFinalizers", "RuntimeExit"};
+  EXPECT_EQ(Joined(Steps(Lines(run.stderr_path))), Joined(expected));
+  std::remove(run.stderr_path.c_str());
+}
+
+TEST(StartupProcess, ClosingTheWindowEndsTheProgramWithZero) {
+  ProgramRun run = Start({});
+  const unsigned long window = x11::FindWindow("Quillmere", 10000);
+  ASSERT_NE(window, 0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  x11::RequestClose(window);
+  EXPECT_EQ(Wait(run, 10000), 0);
+  std::remove(run.stderr_path.c_str());
+}
+
+TEST(StartupProcess, AFailingEarlyStepIsReportedOnceAndEndsWithoutAWindow) {
+  ProgramRun run = Start({"QUILLMERE_STARTUP_TRACE=1", "QUILLMERE_TEST_FAIL_FILETYPE=Lyrics/lrc"});
+  const int status = Wait(run, 10000);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(status, -1) << "the program hung";
+  const auto lines = Lines(run.stderr_path);
+  const auto steps = Steps(lines);
+  const std::vector<std::string> tail = {"_InitFileTypes", "_UnhandledException",
+                                         "RuntimePerformFinalizers", "RuntimeExit"};
+  ASSERT_GE(steps.size(), tail.size());
+  EXPECT_EQ(Joined(std::vector<std::string>(steps.end() - 4, steps.end())), Joined(tail));
+  for (const char* skipped : {"_NewAppInstance", "_RunFrameworkInitialization", "_LateStartup",
+                              "_RuntimeRun"}) {
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), skipped), 0) << skipped;
+  }
+  int reports = 0;
+  for (const std::string& line : lines) {
+    if (line.find("Lyrics/lrc cannot be registered") != std::string::npos) ++reports;
+  }
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(x11::FindWindow("Quillmere", 200), 0u);
+  std::remove(run.stderr_path.c_str());
+}
