@@ -77,7 +77,7 @@ std::string Joined(const std::vector<std::string>& v) {
 
 TEST(StartupProcess, RunsItsStepsInOrderAndQuitsWithZeroOnControlQ) {
   ProgramRun run = Start({"QUILLMERE_STARTUP_TRACE=1"});
-  const unsigned long window = x11::FindWindow("Quillmere", 10000);
+  const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
   ASSERT_NE(window, 0u) << "the main window did not appear";
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   x11::SendControlKey(window, 'q');
@@ -99,7 +99,7 @@ TEST(StartupProcess, RunsItsStepsInOrderAndQuitsWithZeroOnControlQ) {
 
 TEST(StartupProcess, ClosingTheWindowEndsTheProgramWithZero) {
   ProgramRun run = Start({});
-  const unsigned long window = x11::FindWindow("Quillmere", 10000);
+  const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
   ASSERT_NE(window, 0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   x11::RequestClose(window);
@@ -127,6 +127,6 @@ TEST(StartupProcess, AFailingEarlyStepIsReportedOnceAndEndsWithoutAWindow) {
     if (line.find("Lyrics/lrc cannot be registered") != std::string::npos) ++reports;
   }
   EXPECT_EQ(reports, 1);
-  EXPECT_EQ(x11::FindWindow("Quillmere", 200), 0u);
+  EXPECT_EQ(x11::FindWindow("Quillmere", run.pid, 200), 0u);
   std::remove(run.stderr_path.c_str());
 }

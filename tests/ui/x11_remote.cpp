@@ -28,7 +28,22 @@ std::string Title(Display* d, Window w) {
   return title;
 }
 
-Window Search(Display* d, Window root, const std::string& title) {
+long Pid(Display* d, Window w) {
+  Atom type;
+  int format;
+  unsigned long items, after;
+  unsigned char* data = nullptr;
+  long pid = -1;
+  if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                         &type, &format, &items, &after, &data) == Success &&
+      data != nullptr) {
+    if (items == 1) pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+    XFree(data);
+  }
+  return pid;
+}
+
+Window Search(Display* d, Window root, const std::string& title, long pid) {
   Window parent_return, root_return;
   Window* children = nullptr;
   unsigned count = 0;
@@ -37,10 +52,10 @@ Window Search(Display* d, Window root, const std::string& title) {
   for (unsigned i = 0; i < count && found == 0; ++i) {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable &&
-        Title(d, children[i]) == title) {
+        Title(d, children[i]) == title && Pid(d, children[i]) == pid) {
       found = children[i];
     } else {
-      found = Search(d, children[i], title);
+      found = Search(d, children[i], title, pid);
     }
   }
   if (children != nullptr) XFree(children);
@@ -49,12 +64,12 @@ Window Search(Display* d, Window root, const std::string& title) {
 
 }  // namespace
 
-unsigned long FindWindow(const std::string& title, int timeout_ms) {
+unsigned long FindWindow(const std::string& title, long pid, int timeout_ms) {
   Display* d = Connection();
   if (d == nullptr) return 0;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   while (std::chrono::steady_clock::now() < end) {
-    if (Window w = Search(d, DefaultRootWindow(d), title)) return w;
+    if (Window w = Search(d, DefaultRootWindow(d), title, pid)) return w;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return 0;

@@ -5,9 +5,9 @@
 // Drives another process's window on the same X display, as a user would.
 namespace x11 {
 
-// The top-level window whose title is `title`, waiting up to `timeout_ms`;
-// 0 when none appeared.
-unsigned long FindWindow(const std::string& title, int timeout_ms);
+// The top-level window of process `pid` whose title is `title`, waiting up
+// to `timeout_ms`; 0 when none appeared.
+unsigned long FindWindow(const std::string& title, long pid, int timeout_ms);
 // Asks the window to close, as its title bar's close button does.
 void RequestClose(unsigned long window);
 // Sends a key with Control held (a letter), as typed on the keyboard.
