@@ -1,5 +1,13 @@
 #include "custom_buttons/desktop_custom_button.h"
 
+#include <gtkmm/settings.h>
+#include <gtkmm/stylecontext.h>
+#include <pangomm/fontdescription.h>
+#include <pangomm/layout.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "toolkit/exceptions.h"
 #include "toolkit/runtime.h"
 
@@ -50,7 +58,21 @@ std::vector<toolkit::PluginRow> CustomButtonKitRows() {
   return rows;
 }
 
-DesktopCustomButton::DesktopCustomButton() { area_.set_can_focus(false); }
+DesktopCustomButton::DesktopCustomButton() {
+  // A command button never takes the keyboard focus: clicking it leaves the
+  // focus where it was, and Tab passes it by.
+  area_.set_can_focus(false);
+  area_.add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
+                   Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK);
+  area_.signal_draw().connect(sigc::mem_fun(*this, &DesktopCustomButton::OnDraw));
+  area_.signal_button_press_event().connect(
+      sigc::mem_fun(*this, &DesktopCustomButton::OnButtonPress));
+  area_.signal_button_release_event().connect(
+      sigc::mem_fun(*this, &DesktopCustomButton::OnButtonRelease));
+  area_.signal_motion_notify_event().connect(sigc::mem_fun(*this, &DesktopCustomButton::OnMotion));
+  area_.signal_enter_notify_event().connect(sigc::mem_fun(*this, &DesktopCustomButton::OnEnter));
+  area_.signal_leave_notify_event().connect(sigc::mem_fun(*this, &DesktopCustomButton::OnLeave));
+}
 
 void DesktopCustomButton::Constructor() {
   if (!toolkit::PluginLibraryBound(kCustomButtonLibrary)) {
@@ -138,5 +160,180 @@ void DesktopCustomButton::SetCaption(std::string caption) {
 
 void DesktopCustomButton::SetEnabled(bool enabled) {
   DesktopUIControl::SetEnabled(enabled);
+  // A disabled button forgets a press in progress.
+  if (!enabled) held_down_ = false;
   area_.queue_draw();
+}
+
+namespace {
+
+bool PrefersDarkAppearance() {
+  auto settings = Gtk::Settings::get_default();
+  return settings && settings->property_gtk_application_prefer_dark_theme().get_value();
+}
+
+void SetSource(const Cairo::RefPtr<Cairo::Context>& cr, toolkit::Color c) {
+  cr->set_source_rgba(c.RedF(), c.GreenF(), c.BlueF(), c.Opacity());
+}
+
+// The face under the pointer: a little darker, so the user sees which
+// button a click would press.
+toolkit::Color Shaded(toolkit::Color c) {
+  auto darker = [](std::uint8_t v) { return static_cast<std::uint32_t>(v * 0.92); };
+  return toolkit::Color((static_cast<std::uint32_t>(c.Alpha()) << 24) | (darker(c.Red()) << 16) |
+                        (darker(c.Green()) << 8) | darker(c.Blue()));
+}
+
+void RoundedRectangle(const Cairo::RefPtr<Cairo::Context>& cr, double x, double y, double w,
+                      double h, double radius) {
+  radius = std::clamp(radius, 0.0, std::min(w, h) / 2.0);
+  if (radius <= 0.0) {
+    cr->rectangle(x, y, w, h);
+    return;
+  }
+  cr->begin_new_sub_path();
+  cr->arc(x + w - radius, y + radius, radius, -M_PI / 2.0, 0.0);
+  cr->arc(x + w - radius, y + h - radius, radius, 0.0, M_PI / 2.0);
+  cr->arc(x + radius, y + h - radius, radius, M_PI / 2.0, M_PI);
+  cr->arc(x + radius, y + radius, radius, M_PI, 3.0 * M_PI / 2.0);
+  cr->close_path();
+}
+
+}  // namespace
+
+DesktopCustomButton::Look DesktopCustomButton::CurrentLook() const {
+  const bool dark = SeparateDarkModeStyle && PrefersDarkAppearance();
+  if (!Enabled()) {
+    return dark ? Look{DMDisabledButtonColor, DMDisabledBorderColor, DMDisabledTextColor}
+                : Look{DisabledButtonColor, DisabledBorderColor, DisabledTextColor};
+  }
+  Look look = dark ? Look{DMButtonColor, DMBorderColor, DMTextColor}
+                   : Look{ButtonColor, BorderColor, TextColor};
+  if (held_down_ && pointer_inside_) {
+    look.face = dark ? DMButtonDownColor : ButtonDownColor;
+  } else if (hovered_ && !held_down_) {
+    if (HasHoverColor) {
+      look.face = dark ? DMButtonHoverColor : ButtonHoverColor;
+    } else {
+      look.face = Shaded(look.face);
+    }
+  }
+  return look;
+}
+
+bool DesktopCustomButton::OnDraw(const Cairo::RefPtr<Cairo::Context>& cr) {
+  const double width = area_.get_allocated_width();
+  const double height = area_.get_allocated_height();
+  if (width <= 0 || height <= 0) return true;
+  const Look look = CurrentLook();
+  // ArcSize is the corner arc's width and height.
+  const double radius = ButtonShape == 0 ? ArcSize / 2.0 : 0.0;
+
+  cr->save();
+  RoundedRectangle(cr, 0.5, 0.5, width - 1.0, height - 1.0, radius);
+  SetSource(cr, look.face);
+  cr->fill_preserve();
+  if (HasBorder) {
+    SetSource(cr, look.edge);
+    cr->set_line_width(1.0);
+    cr->stroke_preserve();
+  }
+  cr->clip();
+
+  if (!caption_.empty()) {
+    Pango::FontDescription font = area_.get_style_context()->get_font();
+    if (!FontName.empty() && FontName != "System") font.set_family(FontName);
+    // The kit's default unit is the design's pixel, as for the framework's
+    // own controls; points, inches and millimetres are printing units.
+    if (FontSize > 0.0f) {
+      switch (FontUnit) {
+        case 2: font.set_size(static_cast<int>(FontSize * PANGO_SCALE)); break;
+        case 3: font.set_size(static_cast<int>(FontSize * 72.0f * PANGO_SCALE)); break;
+        case 4: font.set_size(static_cast<int>(FontSize * 72.0f / 25.4f * PANGO_SCALE)); break;
+        default: font.set_absolute_size(FontSize * PANGO_SCALE); break;
+      }
+    }
+    font.set_weight(Bold ? Pango::WEIGHT_BOLD : Pango::WEIGHT_NORMAL);
+    font.set_style(Italic ? Pango::STYLE_ITALIC : Pango::STYLE_NORMAL);
+    auto layout = area_.create_pango_layout(caption_);
+    layout->set_font_description(font);
+    if (Underline) {
+      Pango::AttrList attributes;
+      auto underline = Pango::Attribute::create_attr_underline(Pango::UNDERLINE_SINGLE);
+      attributes.insert(underline);
+      layout->set_attributes(attributes);
+    }
+    // The desktop's face may be wider than the one the buttons were laid out
+    // with: a caption that would not fit is set smaller, never cut.
+    const double room = width - 2.0 * (radius + 2.0);
+    for (int step = 0; step < 8; ++step) {
+      int w = 0, h = 0;
+      layout->get_pixel_size(w, h);
+      if (w <= room) break;
+      const double scale = std::max(0.6, room / w);
+      font.set_absolute_size(std::max(1.0, std::floor(font.get_size() * scale)));
+      layout->set_font_description(font);
+    }
+    int text_width = 0, text_height = 0;
+    layout->get_pixel_size(text_width, text_height);
+    double x = 0.0;
+    switch (CaptionAlign) {
+      case 0: x = 4.0 + radius; break;                              // left
+      case 1: x = width - text_width - 4.0 - radius; break;         // right
+      default: x = std::floor((width - text_width) / 2.0); break;   // centre
+    }
+    const double y = std::floor((height - text_height) / 2.0);
+    SetSource(cr, look.text);
+    cr->move_to(x + static_cast<double>(CaptionDeltaX), y + static_cast<double>(CaptionDeltaY));
+    layout->show_in_cairo_context(cr);
+  }
+  cr->restore();
+  return true;
+}
+
+bool DesktopCustomButton::Contains(double x, double y) const {
+  return x >= 0 && y >= 0 && x < area_.get_allocated_width() && y < area_.get_allocated_height();
+}
+
+bool DesktopCustomButton::OnButtonPress(GdkEventButton* event) {
+  if (event->type != GDK_BUTTON_PRESS || event->button != 1 || !Enabled()) return true;
+  held_down_ = true;
+  pointer_inside_ = true;
+  area_.queue_draw();
+  return true;
+}
+
+bool DesktopCustomButton::OnButtonRelease(GdkEventButton* event) {
+  if (event->button != 1 || !held_down_) return true;
+  held_down_ = false;
+  const bool over = Contains(event->x, event->y);
+  pointer_inside_ = over;
+  area_.queue_draw();
+  // Pressed only when the release is over the button: the user can still
+  // back out of a press by moving away.
+  if (over && Enabled()) {
+    toolkit::Guard([this] { Handlers().RaiseVoid(kPressed, this); });
+  }
+  return true;
+}
+
+bool DesktopCustomButton::OnMotion(GdkEventMotion* event) {
+  const bool over = Contains(event->x, event->y);
+  if (over != pointer_inside_) {
+    pointer_inside_ = over;
+    area_.queue_draw();
+  }
+  return true;
+}
+
+bool DesktopCustomButton::OnEnter(GdkEventCrossing*) {
+  hovered_ = true;
+  area_.queue_draw();
+  return false;
+}
+
+bool DesktopCustomButton::OnLeave(GdkEventCrossing*) {
+  hovered_ = false;
+  area_.queue_draw();
+  return false;
 }

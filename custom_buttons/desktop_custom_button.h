@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cairomm/context.h>
 #include <gtkmm/drawingarea.h>
 
 #include "toolkit/color.h"
@@ -25,6 +26,9 @@ class DesktopCustomButton : public toolkit::DesktopUIControl {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
   void SetEnabled(bool enabled) override;
+
+  // Whether a press that started on the button is held down now.
+  bool IsHeldDown() const { return held_down_; }
 
   // The kit's properties, in its order.
   std::string AccessibilityLabel;
@@ -81,8 +85,27 @@ class DesktopCustomButton : public toolkit::DesktopUIControl {
   double ArcSize = 8.0;
 
  private:
+  // The colours in force: the dark-appearance set only when the button asks
+  // for a separate one.
+  struct Look {
+    toolkit::Color face;
+    toolkit::Color edge;
+    toolkit::Color text;
+  };
+  Look CurrentLook() const;
+  bool OnDraw(const Cairo::RefPtr<Cairo::Context>& cr);
+  bool OnButtonPress(GdkEventButton* event);
+  bool OnButtonRelease(GdkEventButton* event);
+  bool OnMotion(GdkEventMotion* event);
+  bool OnEnter(GdkEventCrossing* event);
+  bool OnLeave(GdkEventCrossing* event);
+  bool Contains(double x, double y) const;
+
   Gtk::DrawingArea area_;
   std::string caption_;
+  bool held_down_ = false;
+  bool pointer_inside_ = false;
+  bool hovered_ = false;
 };
 
 // Registers the kit's members with the run-time; the library does it when it

@@ -1,5 +1,8 @@
 #include "main_window/win_main.h"
 
+#include "about/win_about.h"
+#include "about/win_license.h"
+#include "toolkit/delegate.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/menu.h"
 
@@ -33,10 +36,31 @@ QUILL_MENU_ACCESSOR(FileQuit, toolkit::DesktopQuitMenuItem, "DesktopQuitMenuItem
 
 #undef QUILL_MENU_ACCESSOR
 
-void winMain::AddMenuHandlers(toolkit::DesktopObject*) {}
+// The handlers go on this window whatever the target, which must be a main
+// window; a failing registration stops the ones after it.
+void winMain::AddMenuHandlers(toolkit::DesktopObject* target) {
+  toolkit::KindCast<class winMain>(target, "winMain");
+  _AddMenuHandler("HelpAbout", toolkit::RuntimeCreateDelegate(&winMain::_HelpAbout_Action, this,
+                                                              "(  ) as Boolean"));
+  _AddMenuHandler("HelpLicenseAgreement",
+                  toolkit::RuntimeCreateDelegate(&winMain::_HelpLicenseAgreement_Action, this,
+                                                 "(  ) as Boolean"));
+}
 
-bool winMain::_HelpAbout_Action() { return false; }
+// The About window lives on hidden after its OK; this shows the live one or
+// builds it.
+bool winMain::_HelpAbout_Action() {
+  auto window = winAbout();
+  if (!window) throw toolkit::NilObjectException();
+  window->Show();
+  return true;
+}
 
-bool winMain::_HelpLicenseAgreement_Action() { return false; }
+bool winMain::_HelpLicenseAgreement_Action() {
+  auto window = winLicense();
+  if (!window) throw toolkit::NilObjectException();
+  window->Show();
+  return true;
+}
 
 void winMain::ConstructContextualMenu(toolkit::DesktopMenuItem*, std::int64_t, std::int64_t) {}

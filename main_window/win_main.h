@@ -132,6 +132,9 @@ class winMain : public toolkit::DesktopWindow {
   std::string SanitizeFileName(const std::string& name);
   void StopPlayback();
   void UpdatePreview();
+  // The steps Export LRC and Export SRT share; each passes its own texts.
+  struct ExportCommand;
+  void ExportText(const std::string& content, const ExportCommand& command);
 
   std::shared_ptr<toolkit::FolderItem> mAudioFile;
   std::int64_t mCurrentLine = 0;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ clang cmake make pkg-config
-  libgtkmm-3.0-dev libgspell-1-dev
+  libgtkmm-3.0-dev libgspell-1-dev hunspell-en-us
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-tools

@@ -44,4 +44,7 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build-asan && ctest --output-on-failure) || status=1
 
+echo "== fuzz targets, 20 s each =="
+bash scripts/fuzz.sh 20 || status=1
+
 exit $status

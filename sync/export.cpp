@@ -1,5 +1,83 @@
+#include <string>
+
+#include "app/file_type_group1.h"
 #include "main_window/win_main.h"
+#include "sync/file_names.h"
+#include "toolkit/desktop_text_field.h"
+#include "toolkit/exceptions.h"
+#include "toolkit/file_dialogs.h"
+#include "toolkit/message_box.h"
+#include "toolkit/text.h"
+#include "toolkit/text_streams.h"
 
-void winMain::btnExportSRT_Pressed(DesktopCustomButton*) {}
+// What tells Export LRC and Export SRT apart.
+struct winMain::ExportCommand {
+  const char* empty_notice;
+  const char* dialog_title;
+  const char* extension;
+  const char* prompt;
+  toolkit::FileTypeRef (*filter)();
+  const char* saved_prefix;
+  const char* failed_prefix;
+};
 
-void winMain::btnExportLRC_Pressed(DesktopCustomButton*) {}
+void winMain::btnExportSRT_Pressed(DesktopCustomButton*) {
+  static const ExportCommand srt{
+      "No timestamped lyrics available for SRT export.",
+      "Save SRT File",
+      ".srt",
+      "Choose a location for the SRT file",
+      &FileTypeGroup1::Subtitles,
+      "SRT file saved: ",
+      "Unable to save SRT file: ",
+  };
+  ExportText(BuildSRTContent(), srt);
+}
+
+void winMain::btnExportLRC_Pressed(DesktopCustomButton*) {
+  static const ExportCommand lrc{
+      "No lyrics to export.",
+      "Save LRC File",
+      ".lrc",
+      "Choose a location for the LRC file",
+      &FileTypeGroup1::Lyrics,
+      "LRC file saved: ",
+      "Unable to save LRC file: ",
+  };
+  ExportText(BuildLRCContent(), lrc);
+}
+
+void winMain::ExportText(const std::string& content, const ExportCommand& command) {
+  const std::string text = toolkit::Trim(content);
+  if (text.empty()) {
+    toolkit::MessageBox(command.empty_notice);
+    return;
+  }
+
+  toolkit::SaveFileDialog dialog;
+  dialog.Title = command.dialog_title;
+  dialog.SuggestedFileName = DefaultFileName(command.extension);
+  dialog.PromptText = command.prompt;
+  dialog.Filter = command.filter()->Operator_Convert();
+  const toolkit::FolderItemRef file = dialog.ShowModal();
+  if (file == nullptr) return;
+
+  try {
+    const auto stream = toolkit::TextOutputStream::Create(file);
+    if (stream == nullptr) throw toolkit::IOException("The file could not be created.");
+    stream->Write(text);
+    stream->Close();
+    const std::string path = file->NativePath();
+    toolkit::MessageBox(command.saved_prefix + path);
+  } catch (const toolkit::RuntimeException& error) {
+    toolkit::MessageBox(command.failed_prefix + error.Message());
+  }
+}
+
+std::string winMain::DefaultFileName(const std::string& extension) {
+  return SanitizeFileName(file_names::TitledFileName(txtTitle()->Text(), extension));
+}
+
+std::string winMain::SanitizeFileName(const std::string& name) {
+  return file_names::SanitizeFileName(name);
+}

@@ -1,11 +1,77 @@
+#include <string>
+
+#include "app/file_type_group1.h"
 #include "main_window/win_main.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/desktop_text_area.h"
+#include "toolkit/exceptions.h"
+#include "toolkit/file_dialogs.h"
+#include "toolkit/message_box.h"
+#include "toolkit/text.h"
+#include "toolkit/text_streams.h"
 
-void winMain::btnLoadText_Pressed(DesktopCustomButton*) {}
+void winMain::btnLoadText_Pressed(DesktopCustomButton*) {
+  toolkit::OpenFileDialog dialog;
+  dialog.Title = "Load Lyrics Text";
+  dialog.PromptText = "Choose a text file containing the lyrics";
+  dialog.Filter = FileTypeGroup1::TextLyrics()->Operator_Convert();
+  const toolkit::FolderItemRef file = dialog.ShowModal();
+  if (file == nullptr) return;
 
-void winMain::btnSaveLyricsText_Pressed(DesktopCustomButton*) {}
+  std::string text;
+  try {
+    const auto stream = toolkit::TextInputStream::Open(file);
+    stream->Encoding = "UTF-8";
+    text = stream->ReadAll();
+    stream->Close();
+  } catch (const toolkit::RuntimeException& error) {
+    toolkit::MessageBox("Unable to load text file: " + error.Message());
+    return;
+  }
 
-void winMain::btnCopyLyricsText_Pressed(DesktopCustomButton*) {}
+  txtLyrics()->SetText(toolkit::ReplaceLineEndings(text, "\n"));
+  ResetSyncState();
+}
+
+void winMain::btnSaveLyricsText_Pressed(DesktopCustomButton*) {
+  const std::string text = txtLyrics()->Text();
+  if (text.empty()) {
+    toolkit::MessageBox("No lyrics text to export.");
+    return;
+  }
+
+  toolkit::SaveFileDialog dialog;
+  dialog.Title = "Save txt File";
+  dialog.PromptText = "Choose a location for the Lyrics Text file";
+  dialog.Filter = FileTypeGroup1::TextLyrics()->Operator_Convert();
+  dialog.SuggestedFileName = DefaultFileName(".txt");
+  const toolkit::FolderItemRef file = dialog.ShowModal();
+  if (file == nullptr) return;
+
+  try {
+    const auto stream = toolkit::TextOutputStream::Create(file);
+    stream->Write(text);
+    stream->Close();
+    toolkit::MessageBox("Lyrics text file saved: " + file->NativePath());
+  } catch (const toolkit::RuntimeException& error) {
+    toolkit::MessageBox("Unable to save lyrics text file: " + error.Message());
+  }
+}
+
+void winMain::btnCopyLyricsText_Pressed(DesktopCustomButton*) {
+  if (toolkit::Trim(txtLyrics()->Text()).empty()) return;
+
+  toolkit::Clipboard clipboard;
+  clipboard.SetText(txtLyrics()->Text());
+  clipboard.Close();
+  toolkit::MessageBox("Lyrics text copied to clipboard");
+}
 
 bool winMain::txtLyrics_MouseDown(toolkit::DesktopTextArea*, std::int64_t, std::int64_t) {
-  return false;
+  if (!toolkit::IsContextualClick()) return false;
+
+  toolkit::Clipboard clipboard;
+  if (clipboard.TextAvailable()) txtLyrics()->Paste();
+  clipboard.Close();
+  return true;
 }

@@ -1,3 +1,42 @@
-#include "main_window/win_main.h"
+#include <string>
 
-void winMain::Event_Opening() {}
+#include "main_window/win_main.h"
+#include "toolkit/desktop_text_area.h"
+#include "toolkit/desktop_text_field.h"
+#include "toolkit/exceptions.h"
+#include "toolkit/folder_item.h"
+#include "toolkit/text.h"
+#include "toolkit/text_streams.h"
+
+namespace {
+
+// The settings file in the working directory, or nothing. A working
+// directory that has gone away counts as one without the file.
+toolkit::FolderItemRef SettingsFile() {
+  try {
+    return toolkit::CurrentWorkingDirectory()->Child("Settings.txt", true);
+  } catch (const toolkit::IOException&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void winMain::Event_Opening() {
+  ResetSyncState();
+  txtPreview()->SetText("");
+
+  const toolkit::FolderItemRef settings = SettingsFile();
+  if (settings == nullptr || !settings->Exists()) return;
+
+  // The settings only pre-fill two fields: a file that can't be read is
+  // passed over without a word.
+  try {
+    const auto stream = toolkit::TextInputStream::Open(settings);
+    stream->Encoding = "UTF-8";
+    txtArtist()->SetText(toolkit::ReplaceLineEndings(stream->ReadLine(), ""));
+    txtAuthor()->SetText(toolkit::ReplaceLineEndings(stream->ReadLine(), ""));
+    stream->Close();
+  } catch (const toolkit::RuntimeException&) {
+  }
+}

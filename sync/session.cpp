@@ -1,14 +1,80 @@
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/win_main.h"
+#include "toolkit/clock.h"
 #include "toolkit/desktop_application.h"
 #include "toolkit/desktop_movie_player.h"
 #include "toolkit/desktop_text_area.h"
+#include "toolkit/exceptions.h"
+#include "toolkit/folder_item.h"
+#include "toolkit/message_box.h"
+#include "toolkit/message_dialog.h"
+#include "toolkit/movie.h"
 
-void winMain::btnPlay_Pressed(DesktopCustomButton*) {}
+namespace {
+template <class T>
+T& Need(T* control) {
+  if (control == nullptr) throw toolkit::NilObjectException("The window lacks a control.");
+  return *control;
+}
+}  // namespace
+
+void winMain::btnPlay_Pressed(DesktopCustomButton*) {
+  toolkit::DesktopMoviePlayer& player = Need(mpAudio());
+  if (!mAudioFile || !player.Movie()) {
+    toolkit::MessageBox("Please load an audio file before playing.");
+    return;
+  }
+
+  try {
+    player.Stop();
+  } catch (const toolkit::RuntimeException&) {
+    // The new movie below replaces this one anyway.
+  }
+
+  toolkit::MovieRef movie;
+  try {
+    movie = toolkit::Movie::Open(*mAudioFile);
+  } catch (const toolkit::RuntimeException& error) {
+    toolkit::MessageBox("Unable to restart audio: " + error.Message());
+    return;
+  }
+  if (!movie) {
+    toolkit::MessageBox("Unable to restart audio: Unsupported format");
+    return;
+  }
+
+  mLoadedMovie = movie;
+  player.SetMovie(movie);
+
+  PrepareForPlaybackSession();
+  mElapsedSeconds = 0.0;
+  // The origin is taken before the player starts: the first line's 0.0 stamp
+  // stands for this moment, and the movie is prerolled so sound follows at once.
+  mPlaybackStartTicks = static_cast<std::uint64_t>(toolkit::Microseconds());
+
+  try {
+    player.Play();
+    mIsPlaying = true;
+    Need(btnPlay()).SetCaption("Play");
+    SetFocus();
+  } catch (const toolkit::RuntimeException& error) {
+    mIsPlaying = false;
+    toolkit::MessageBox("Unable to play audio: " + error.Message());
+  }
+}
 
 void winMain::btnStop_Pressed(DesktopCustomButton*) { StopPlayback(); }
 
-void winMain::btnReset_Pressed(DesktopCustomButton*) {}
+void winMain::btnReset_Pressed(DesktopCustomButton*) {
+  toolkit::MessageDialog dialog;
+  dialog.Message = "Reset all timestamps?";
+  dialog.Explanation = "This will clear all recorded timings and highlights.";
+  dialog.ActionButton.Caption = "Reset";
+  dialog.CancelButton.Visible = true;
+  dialog.Icon = 1;
+  toolkit::MessageDialogButton* pressed = dialog.ShowModal();
+  if (pressed == &dialog.ActionButton) ResetSyncState();
+}
 
 void winMain::StopPlayback() {
   if (toolkit::DesktopMoviePlayer* player = mpAudio()) {
@@ -23,6 +89,27 @@ void winMain::StopPlayback() {
   mElapsedSeconds = 0.0;
   if (DesktopCustomButton* play = btnPlay()) play->SetCaption("Play");
   ClearHighlight();
+}
+
+void winMain::PrepareForPlaybackSession() {
+  mTimestampSeconds.clear();
+  mTimestampLyrics.clear();
+  mPlaybackStartTicks = 0;
+  mCurrentLine = 0;
+  mElapsedSeconds = 0.0;
+  ClearHighlight();
+  UpdatePreview();
+  EnsureFirstLineTimestamp();
+  if (mCurrentLine > 0) HighlightUpcomingLine(0);
+}
+
+void winMain::ResetSyncState() {
+  StopPlayback();
+  mTimestampSeconds.clear();
+  mTimestampLyrics.clear();
+  mCurrentLine = 0;
+  ClearHighlight();
+  UpdatePreview();
 }
 
 void winMain::Event_Closing() {

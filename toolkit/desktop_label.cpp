@@ -1,5 +1,7 @@
 #include "desktop_label.h"
 
+#include <algorithm>
+
 namespace toolkit {
 
 DesktopLabel::DesktopLabel() {
@@ -10,6 +12,29 @@ DesktopLabel::DesktopLabel() {
   // of asking the window for more room.
   label_.set_ellipsize(Pango::ELLIPSIZE_END);
   label_.set_width_chars(0);
+  label_.signal_size_allocate().connect(sigc::mem_fun(*this, &DesktopLabel::FitText));
+}
+
+// The desktop's face can be wider than the one the window was laid out
+// with; a one-line label then sets its text a little smaller rather than
+// cutting it, down to three quarters of its size.
+void DesktopLabel::FitText(Gtk::Allocation& allocation) {
+  double scale = 1.0;
+  if (!MultiLine && !label_.get_text().empty() && allocation.get_width() > 0) {
+    int width = 0, height = 0;
+    label_.create_pango_layout(label_.get_text())->get_pixel_size(width, height);
+    if (width > allocation.get_width()) {
+      scale = std::max(0.75, static_cast<double>(allocation.get_width()) / width);
+    }
+  }
+  if (scale == text_scale_) return;
+  text_scale_ = scale;
+  Pango::AttrList attributes;
+  if (scale < 1.0) {
+    auto attribute = Pango::Attribute::create_attr_scale(scale);
+    attributes.insert(attribute);
+  }
+  label_.set_attributes(attributes);
 }
 
 const PropertyTable& DesktopLabel::ClassProperties() {

@@ -40,10 +40,13 @@ class DesktopLabel : public DesktopUIControl {
   Gtk::Label& GtkLabel() { return label_; }
 
  private:
+  void FitText(Gtk::Allocation& allocation);
+
   Gtk::Label label_;
   WidgetStyle style_{label_};
   FontSpec font_;
   ColorGroupRef text_color_;
+  double text_scale_ = 1.0;
 };
 
 }  // namespace toolkit

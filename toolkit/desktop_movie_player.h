@@ -16,6 +16,9 @@ class DesktopMoviePlayer : public DesktopUIControl {
   const EventList& Events() const override;
   Gtk::Widget& Widget() override { return area_; }
 
+  // The player's own tab flag is AllowTabStop.
+  bool InTabOrder() const override { return AllowTabStop; }
+
   MovieRef Movie() const { return movie_; }
   void SetMovie(MovieRef movie);
   void Play();

@@ -1,10 +1,13 @@
 #include "desktop_text_area.h"
 
+#include <gspell/gspell.h>
+#include <gtk/gtk.h>
 #include <gtkmm/clipboard.h>
 
 #include <algorithm>
 
 #include "runtime.h"
+#include "text.h"
 
 namespace toolkit {
 
@@ -12,12 +15,33 @@ DesktopTextArea::DesktopTextArea() {
   scroller_.add(view_);
   view_.show();
   view_.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
+  view_.set_accepts_tab(false);
   scroller_.set_min_content_width(0);
   scroller_.set_min_content_height(0);
+  scroller_.set_shadow_type(Gtk::SHADOW_IN);
   ApplyScrollPolicy();
+  ApplySelectionStyle();
   view_.signal_button_press_event().connect(sigc::mem_fun(*this, &DesktopTextArea::OnButtonPress),
                                             false);
+  // The line-ending filter sees inserted text before the undo history does.
+  view_.get_buffer()->signal_insert().connect(
+      sigc::mem_fun(*this, &DesktopTextArea::OnInsertText), false);
+  edit_.Attach();
+  view_.signal_realize().connect(sigc::mem_fun(*this, &DesktopTextArea::ApplyPrimarySelection));
+  // GTK takes the primary selection off the buffer when the view goes;
+  // give it back first.
+  view_.signal_unrealize().connect(
+      [this] {
+        if (!primary_detached_) return;
+        gtk_text_buffer_add_selection_clipboard(
+            view_.get_buffer()->gobj(),
+            gtk_widget_get_clipboard(GTK_WIDGET(view_.gobj()), GDK_SELECTION_PRIMARY));
+        primary_detached_ = false;
+      },
+      false);
 }
+
+DesktopTextArea::~DesktopTextArea() { SetEditTarget(view_, nullptr); }
 
 const PropertyTable& DesktopTextArea::ClassProperties() {
   using C = DesktopTextArea;
@@ -46,7 +70,21 @@ std::string DesktopTextArea::Text() const {
   return buffer->get_text(buffer->begin(), buffer->end(), true);
 }
 
-void DesktopTextArea::SetText(std::string text) { view_.get_buffer()->set_text(text); }
+void DesktopTextArea::SetText(std::string text) {
+  edit_.Unrecorded([&] { view_.get_buffer()->set_text(ReplaceLineEndings(text, "\n")); });
+}
+
+// Text arrives from typing, pasting, dropping and code alike; CR LF and CR
+// become LF here, so that a line break is always one character and the
+// workflow's character positions match the text.
+void DesktopTextArea::OnInsertText(const Gtk::TextIter& at, const Glib::ustring& text, int) {
+  if (text.raw().find('\r') == std::string::npos) return;
+  auto buffer = view_.get_buffer();
+  g_signal_stop_emission_by_name(buffer->gobj(), "insert-text");
+  // The nested insertion moves `at` past the text, as the caller expects.
+  gtk_text_buffer_insert(buffer->gobj(), const_cast<GtkTextIter*>(at.gobj()), ReplaceLineEndings(text.raw(), "\n").c_str(),
+                         -1);
+}
 
 void DesktopTextArea::SetReadOnly(bool read_only) {
   view_.set_editable(!read_only);
@@ -89,8 +127,53 @@ void DesktopTextArea::Paste() {
   if (!clipboard->wait_is_text_available()) return;
   const Glib::ustring text = clipboard->wait_for_text();
   auto buffer = view_.get_buffer();
+  // One user action, so that Undo takes the paste back in one step.
+  buffer->begin_user_action();
   buffer->erase_selection(true, view_.get_editable());
   buffer->insert_interactive_at_cursor(text, view_.get_editable());
+  buffer->end_user_action();
+  view_.scroll_to(buffer->get_insert());
+}
+
+void DesktopTextArea::SetHideSelection(bool v) {
+  HideSelection = v;
+  ApplySelectionStyle();
+  ApplyPrimarySelection();
+}
+
+void DesktopTextArea::ApplyPrimarySelection() {
+  // GTK drops a text view's selection as soon as another widget selects
+  // text (the X primary selection changes hands). An area whose selection
+  // must stay visible keeps it to itself instead.
+  if (!view_.get_realized()) return;
+  GtkClipboard* primary = gtk_widget_get_clipboard(GTK_WIDGET(view_.gobj()), GDK_SELECTION_PRIMARY);
+  GtkTextBuffer* buffer = view_.get_buffer()->gobj();
+  if (!HideSelection && !primary_detached_) {
+    gtk_text_buffer_remove_selection_clipboard(buffer, primary);
+    primary_detached_ = true;
+  } else if (HideSelection && primary_detached_) {
+    gtk_text_buffer_add_selection_clipboard(buffer, primary);
+    primary_detached_ = false;
+  }
+}
+
+void DesktopTextArea::ApplySelectionStyle() {
+  // The theme greys or keeps the selection as it likes when the area has no
+  // focus; the area decides instead: the same look as when focused, or none.
+  const std::string unfocused =
+      "textview text selection:not(:focus), textview text selection:backdrop";
+  const std::string hidden = "textview text selection:not(:focus)";
+  style_.Set(unfocused, "background-color", "");
+  style_.Set(unfocused, "color", "");
+  style_.Set(hidden, "background-color", "");
+  style_.Set(hidden, "color", "");
+  if (HideSelection) {
+    style_.Set(hidden, "background-color", "transparent");
+    style_.Set(hidden, "color", "inherit");
+  } else {
+    style_.Set(unfocused, "background-color", "@theme_selected_bg_color");
+    style_.Set(unfocused, "color", "@theme_selected_fg_color");
+  }
 }
 
 void DesktopTextArea::SetHasHorizontalScrollbar(bool v) {
@@ -104,9 +187,45 @@ void DesktopTextArea::SetHasVerticalScrollbar(bool v) {
 }
 
 void DesktopTextArea::ApplyScrollPolicy() {
+  // Without a horizontal scroll bar long lines wrap.
   scroller_.set_policy(has_hscroll_ ? Gtk::POLICY_AUTOMATIC : Gtk::POLICY_NEVER,
                        has_vscroll_ ? Gtk::POLICY_AUTOMATIC : Gtk::POLICY_NEVER);
   view_.set_wrap_mode(has_hscroll_ ? Gtk::WRAP_NONE : Gtk::WRAP_WORD_CHAR);
+}
+
+void DesktopTextArea::SetAllowTabs(bool v) {
+  AllowTabs = v;
+  // Without tabs, Tab moves the focus and types nothing.
+  view_.set_accepts_tab(v);
+}
+
+void DesktopTextArea::SetAllowSpellChecking(bool v) {
+  AllowSpellChecking = v;
+  GtkTextBuffer* buffer = view_.get_buffer()->gobj();
+  GspellTextBuffer* spell_buffer = gspell_text_buffer_get_from_gtk_text_buffer(buffer);
+  if (v && gspell_text_buffer_get_spell_checker(spell_buffer) == nullptr) {
+    // The language that best fits the user's locale.
+    GspellChecker* checker = gspell_checker_new(nullptr);
+    gspell_text_buffer_set_spell_checker(spell_buffer, checker);
+    g_object_unref(checker);
+  }
+  GspellTextView* spell_view = gspell_text_view_get_from_gtk_text_view(view_.gobj());
+  gspell_text_view_set_inline_spell_checking(spell_view, v);
+  gspell_text_view_set_enable_language_menu(spell_view, v);
+}
+
+bool DesktopTextArea::SpellChecking() const {
+  auto* view = const_cast<::GtkTextView*>(view_.gobj());
+  GspellTextView* spell_view = gspell_text_view_get_from_gtk_text_view(view);
+  GspellChecker* checker = gspell_text_buffer_get_spell_checker(
+      gspell_text_buffer_get_from_gtk_text_buffer(gtk_text_view_get_buffer(view)));
+  return gspell_text_view_get_inline_spell_checking(spell_view) && checker != nullptr &&
+         gspell_checker_get_language(checker) != nullptr;
+}
+
+void DesktopTextArea::SetHasBorder(bool v) {
+  HasBorder = v;
+  scroller_.set_shadow_type(v ? Gtk::SHADOW_IN : Gtk::SHADOW_NONE);
 }
 
 bool DesktopTextArea::HandleKeyDown(const std::string& key) {

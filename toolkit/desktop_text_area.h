@@ -4,14 +4,17 @@
 #include <gtkmm/textview.h>
 
 #include "desktop_text_control.h"
+#include "edit_commands.h"
 
 namespace toolkit {
 
 // A multi-line text area. Positions and lengths count characters (code
-// points), as the text buffer does.
+// points), as the text buffer does; the text holds LF line endings only, so
+// every line break is one character.
 class DesktopTextArea : public DesktopTextControl {
  public:
   DesktopTextArea();
+  ~DesktopTextArea() override;
 
   static const PropertyTable& ClassProperties();
   const PropertyTable& Properties() const override { return ClassProperties(); }
@@ -37,16 +40,22 @@ class DesktopTextArea : public DesktopTextControl {
   bool MultiLine = true;
   bool AllowStyledText = false;
   std::int64_t UnicodeMode = 0;
-  void SetHideSelection(bool v) { HideSelection = v; }
+  void SetHideSelection(bool v);
   void SetMultiLine(bool v) { MultiLine = v; }
   void SetHasHorizontalScrollbar(bool v);
   void SetHasVerticalScrollbar(bool v);
   bool HasHorizontalScrollbar() const { return has_hscroll_; }
   bool HasVerticalScrollbar() const { return has_vscroll_; }
+  void SetAllowTabs(bool v) override;
+  void SetAllowSpellChecking(bool v) override;
+  void SetHasBorder(bool v) override;
+  // Whether misspelt words are being marked now.
+  bool SpellChecking() const;
 
   bool HandleKeyDown(const std::string& key) override;
 
   Gtk::TextView& GtkTextView() { return view_; }
+  const TextViewEditTarget& EditHistory() const { return edit_; }
 
  protected:
   WidgetStyle& Style() override { return style_; }
@@ -55,13 +64,18 @@ class DesktopTextArea : public DesktopTextControl {
 
  private:
   void ApplyScrollPolicy();
+  void ApplySelectionStyle();
+  void ApplyPrimarySelection();
   bool OnButtonPress(GdkEventButton* event);
+  void OnInsertText(const Gtk::TextIter& at, const Glib::ustring& text, int bytes);
 
   Gtk::ScrolledWindow scroller_;
   Gtk::TextView view_;
   WidgetStyle style_{view_};
+  TextViewEditTarget edit_{view_};
   bool has_hscroll_ = false;
   bool has_vscroll_ = true;
+  bool primary_detached_ = false;
 };
 
 // Whether the click being handled asks for a contextual menu.

@@ -18,7 +18,7 @@ const PropertyTable& DesktopTextControl::ClassProperties() {
           Prop<C>("Format", &C::Format),
           Prop<C>("HasBorder", &C::SetHasBorder),
           Prop<C>("AllowFocusRing", &C::AllowFocusRing),
-          Prop<C>("AllowTabs", &C::AllowTabs),
+          Prop<C>("AllowTabs", &C::SetAllowTabs),
           Prop<C>("TextAlignment", &C::SetTextAlignment),
           Prop<C>("AllowSpellChecking", &C::SetAllowSpellChecking),
           Prop<C>("MaximumCharactersAllowed", &C::SetMaximumCharactersAllowed),

@@ -45,6 +45,7 @@ class DesktopTextControl : public DesktopUIControl {
   std::string ValidationMask;
 
   virtual void SetTextAlignment(std::int64_t v) { TextAlignment = v; }
+  virtual void SetAllowTabs(bool v) { AllowTabs = v; }
   virtual void SetAllowSpellChecking(bool v) { AllowSpellChecking = v; }
   virtual void SetHasBorder(bool v) { HasBorder = v; }
   virtual void SetMaximumCharactersAllowed(std::int64_t v) { MaximumCharactersAllowed = v; }

@@ -9,7 +9,27 @@ namespace toolkit {
 DesktopTextField::DesktopTextField() {
   // The design width rules; the entry asks for no more than a few characters.
   entry_.set_width_chars(1);
+  // The theme's entry is taller than a design field of 26; the field keeps
+  // its design height with the text centred in it.
+  style_.Set("entry", "min-height", "0");
+  style_.Set("entry", "padding-top", "1px");
+  style_.Set("entry", "padding-bottom", "1px");
+  // Connected before the undo history's handler, so it records the text as
+  // it goes in.
+  entry_.signal_insert_text().connect(sigc::mem_fun(*this, &DesktopTextField::OnInsertText),
+                                      false);
+  edit_.Attach();
 }
+
+// A single line holds no line breaks: pasted ones become blanks.
+void DesktopTextField::OnInsertText(const Glib::ustring& text, int* position) {
+  if (text.raw().find_first_of("\r\n") == std::string::npos || position == nullptr) return;
+  g_signal_stop_emission_by_name(entry_.gobj(), "insert-text");
+  const std::string line = ReplaceLineEndings(text.raw(), " ");
+  entry_.insert_text(line, static_cast<int>(line.size()), *position);
+}
+
+DesktopTextField::~DesktopTextField() { SetEditTarget(entry_, nullptr); }
 
 const PropertyTable& DesktopTextField::ClassProperties() {
   using C = DesktopTextField;
@@ -28,7 +48,7 @@ const EventList& DesktopTextField::Events() const {
 
 void DesktopTextField::SetText(std::string text) {
   // A single line holds no line breaks.
-  entry_.set_text(ReplaceLineEndings(text, " "));
+  edit_.Unrecorded([&] { entry_.set_text(ReplaceLineEndings(text, " ")); });
 }
 
 void DesktopTextField::SetHasBorder(bool v) {

@@ -3,6 +3,7 @@
 #include <gtkmm/entry.h>
 
 #include "desktop_text_control.h"
+#include "edit_commands.h"
 
 namespace toolkit {
 
@@ -10,6 +11,7 @@ namespace toolkit {
 class DesktopTextField : public DesktopTextControl {
  public:
   DesktopTextField();
+  ~DesktopTextField() override;
 
   static const PropertyTable& ClassProperties();
   const PropertyTable& Properties() const override { return ClassProperties(); }
@@ -26,6 +28,7 @@ class DesktopTextField : public DesktopTextControl {
   void SetMaximumCharactersAllowed(std::int64_t v) override;
   void SetTextAlignment(std::int64_t v) override;
   Gtk::Entry& GtkEntry() { return entry_; }
+  const EntryEditTarget& EditHistory() const { return edit_; }
 
  protected:
   WidgetStyle& Style() override { return style_; }
@@ -33,8 +36,11 @@ class DesktopTextField : public DesktopTextControl {
   std::string BackgroundNode() const override { return "entry"; }
 
  private:
+  void OnInsertText(const Glib::ustring& text, int* position);
+
   Gtk::Entry entry_;
   WidgetStyle style_{entry_};
+  EntryEditTarget edit_{entry_};
 };
 
 }  // namespace toolkit

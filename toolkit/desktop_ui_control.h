@@ -104,6 +104,9 @@ class DesktopUIControl : public DesktopObject {
   // class has one bound; true when the key was consumed.
   virtual bool HandleKeyDown(const std::string& /*key*/) { return false; }
 
+  // Whether Tab stops on the control.
+  virtual bool InTabOrder() const { return TabStop; }
+
   // The widget that takes the keyboard focus, when it is not Widget().
   virtual Gtk::Widget& FocusWidget() { return Widget(); }
 

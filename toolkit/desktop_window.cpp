@@ -68,6 +68,7 @@ void DesktopWindow::Constructor() {
   try {
     _Layout();
     CreateControls();
+    content_.UpdateFocusChain();
     AddMenuHandlers(this);
   } catch (...) {
     window_.hide();
@@ -307,7 +308,12 @@ DesktopUIControl* DesktopWindow::ControlOwning(Gtk::Widget* widget) const {
 
 bool DesktopWindow::OnKeyPress(GdkEventKey* event) {
   // Shortcuts with Control or Alt go to the menus and the focused widget.
-  if ((event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0) return false;
+  if ((event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0) {
+    // A shortcut is refused by an item that looks disabled: bring the Edit
+    // items up to date with the focused control first.
+    UpdateMenuSensitivity();
+    return false;
+  }
   const gunichar code = gdk_keyval_to_unicode(event->keyval);
   if (code == 0 || code == '\t') return false;
   char utf8[8] = {};

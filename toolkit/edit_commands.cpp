@@ -20,6 +20,67 @@ EditTarget* TargetOf(Gtk::Widget* widget) {
 bool ClipboardHasText() {
   return Gtk::Clipboard::get()->wait_is_text_available();
 }
+
+void BreakHistory(UndoHistory* history) { history->Break(); }
+
+bool IsBlank(gunichar c) { return g_unichar_isspace(c) != 0; }
+
+bool EntryCanDo(const Gtk::Entry& const_entry, EditCommand command, bool can_undo) {
+  auto& entry = const_cast<Gtk::Entry&>(const_entry);
+  int start = 0, end = 0;
+  const bool selected = entry.get_selection_bounds(start, end);
+  switch (command) {
+    case EditCommand::Undo: return can_undo && entry.get_editable();
+    case EditCommand::Cut:
+    case EditCommand::Clear: return selected && entry.get_editable();
+    case EditCommand::Copy: return selected;
+    case EditCommand::Paste: return entry.get_editable() && ClipboardHasText();
+    case EditCommand::SelectAll: return entry.get_text_length() > 0;
+    case EditCommand::None: return false;
+  }
+  return false;
+}
+
+void EntryDo(Gtk::Entry& entry, EditCommand command) {
+  switch (command) {
+    case EditCommand::Cut: entry.cut_clipboard(); break;
+    case EditCommand::Copy: entry.copy_clipboard(); break;
+    case EditCommand::Paste: entry.paste_clipboard(); break;
+    case EditCommand::Clear: entry.delete_selection(); break;
+    case EditCommand::SelectAll: entry.select_region(0, -1); break;
+    default: break;
+  }
+}
+
+bool TextViewCanDo(const Gtk::TextView& const_view, EditCommand command, bool can_undo) {
+  auto& view = const_cast<Gtk::TextView&>(const_view);
+  auto buffer = view.get_buffer();
+  const bool selected = buffer->get_has_selection();
+  switch (command) {
+    case EditCommand::Undo: return can_undo && view.get_editable();
+    case EditCommand::Cut:
+    case EditCommand::Clear: return selected && view.get_editable();
+    case EditCommand::Copy: return selected;
+    case EditCommand::Paste: return view.get_editable() && ClipboardHasText();
+    case EditCommand::SelectAll: return buffer->size() > 0;
+    case EditCommand::None: return false;
+  }
+  return false;
+}
+
+void TextViewDo(Gtk::TextView& view, EditCommand command) {
+  auto buffer = view.get_buffer();
+  auto clipboard = Gtk::Clipboard::get();
+  switch (command) {
+    case EditCommand::Cut: buffer->cut_clipboard(clipboard, view.get_editable()); break;
+    case EditCommand::Copy: buffer->copy_clipboard(clipboard); break;
+    case EditCommand::Paste: buffer->paste_clipboard(clipboard); break;
+    case EditCommand::Clear: buffer->erase_selection(true, view.get_editable()); break;
+    case EditCommand::SelectAll: buffer->select_range(buffer->begin(), buffer->end()); break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 EditCommand EditCommandForItem(const std::string& name) {
@@ -37,32 +98,8 @@ void SetEditTarget(Gtk::Widget& widget, EditTarget* target) { widget.set_data(kT
 bool CanDoEditCommand(Gtk::Widget* focus, EditCommand command) {
   if (focus == nullptr || command == EditCommand::None) return false;
   if (EditTarget* target = TargetOf(focus)) return target->CanDo(command);
-  if (auto* entry = dynamic_cast<Gtk::Entry*>(focus)) {
-    int start = 0, end = 0;
-    const bool selected = entry->get_selection_bounds(start, end);
-    switch (command) {
-      case EditCommand::Undo: return false;
-      case EditCommand::Cut:
-      case EditCommand::Clear: return selected && entry->get_editable();
-      case EditCommand::Copy: return selected;
-      case EditCommand::Paste: return entry->get_editable() && ClipboardHasText();
-      case EditCommand::SelectAll: return entry->get_text_length() > 0;
-      case EditCommand::None: return false;
-    }
-  }
-  if (auto* view = dynamic_cast<Gtk::TextView*>(focus)) {
-    auto buffer = view->get_buffer();
-    const bool selected = buffer->get_has_selection();
-    switch (command) {
-      case EditCommand::Undo: return false;
-      case EditCommand::Cut:
-      case EditCommand::Clear: return selected && view->get_editable();
-      case EditCommand::Copy: return selected;
-      case EditCommand::Paste: return view->get_editable() && ClipboardHasText();
-      case EditCommand::SelectAll: return buffer->size() > 0;
-      case EditCommand::None: return false;
-    }
-  }
+  if (auto* entry = dynamic_cast<Gtk::Entry*>(focus)) return EntryCanDo(*entry, command, false);
+  if (auto* view = dynamic_cast<Gtk::TextView*>(focus)) return TextViewCanDo(*view, command, false);
   return false;
 }
 
@@ -70,31 +107,228 @@ void DoEditCommand(Gtk::Widget* focus, EditCommand command) {
   if (!CanDoEditCommand(focus, command)) return;
   if (EditTarget* target = TargetOf(focus)) {
     target->Do(command);
-    return;
+  } else if (auto* entry = dynamic_cast<Gtk::Entry*>(focus)) {
+    EntryDo(*entry, command);
+  } else if (auto* view = dynamic_cast<Gtk::TextView*>(focus)) {
+    TextViewDo(*view, command);
   }
-  if (auto* entry = dynamic_cast<Gtk::Entry*>(focus)) {
-    switch (command) {
-      case EditCommand::Cut: entry->cut_clipboard(); break;
-      case EditCommand::Copy: entry->copy_clipboard(); break;
-      case EditCommand::Paste: entry->paste_clipboard(); break;
-      case EditCommand::Clear: entry->delete_selection(); break;
-      case EditCommand::SelectAll: entry->select_region(0, -1); break;
-      default: break;
+}
+
+// --- UndoHistory -------------------------------------------------------------
+
+void UndoHistory::BeginAction() {
+  if (action_depth_++ == 0) action_opened_step_ = false;
+}
+
+void UndoHistory::EndAction() {
+  if (action_depth_ == 0 || --action_depth_ > 0) return;
+  if (!action_opened_step_) return;
+  action_opened_step_ = false;
+  Step& step = steps_.back();
+  const bool one_character = step.changes.back().text.length() == 1;
+  // A character typed over a selection still starts a word that the next
+  // characters continue.
+  step.typing = one_character && (step.changes.size() == 1 || step.changes.back().inserted);
+  if (step.typing && step.changes.size() == 1 && steps_.size() >= 2 && mergeable_ &&
+      Merges(steps_[steps_.size() - 2], step.changes.front())) {
+    steps_[steps_.size() - 2].changes.push_back(step.changes.front());
+    steps_.pop_back();
+  }
+  mergeable_ = steps_.back().typing;
+}
+
+bool UndoHistory::Merges(const Step& last, const Change& change) const {
+  if (!last.typing || last.changes.empty()) return false;
+  const Change& previous = last.changes.back();
+  if (previous.inserted != change.inserted || change.text.length() != 1) return false;
+  if (change.inserted) {
+    if (previous.offset + static_cast<int>(previous.text.length()) != change.offset) return false;
+    // A word ends where a blank is followed by a character that is not one.
+    const gunichar before = previous.text[previous.text.length() - 1];
+    return !(IsBlank(before) && !IsBlank(change.text[0]));
+  }
+  // Backspace walks left, Delete stays in place.
+  return change.offset + 1 == previous.offset || change.offset == previous.offset;
+}
+
+void UndoHistory::Add(Change change) {
+  if (action_depth_ > 0) {
+    if (action_opened_step_) {
+      steps_.back().changes.push_back(std::move(change));
+    } else {
+      steps_.push_back(Step{{std::move(change)}, false});
+      action_opened_step_ = true;
     }
     return;
   }
-  if (auto* view = dynamic_cast<Gtk::TextView*>(focus)) {
-    auto buffer = view->get_buffer();
-    auto clipboard = Gtk::Clipboard::get();
-    switch (command) {
-      case EditCommand::Cut: buffer->cut_clipboard(clipboard, view->get_editable()); break;
-      case EditCommand::Copy: buffer->copy_clipboard(clipboard); break;
-      case EditCommand::Paste: buffer->paste_clipboard(clipboard); break;
-      case EditCommand::Clear: buffer->erase_selection(true, view->get_editable()); break;
-      case EditCommand::SelectAll: buffer->select_range(buffer->begin(), buffer->end()); break;
-      default: break;
+  // A change outside any user action is an action of its own.
+  BeginAction();
+  Add(std::move(change));
+  EndAction();
+}
+
+void UndoHistory::RecordInsert(int offset, const Glib::ustring& text) {
+  if (text.empty()) return;
+  Add(Change{true, offset, text});
+}
+
+void UndoHistory::RecordDelete(int offset, const Glib::ustring& text) {
+  if (text.empty()) return;
+  Add(Change{false, offset, text});
+}
+
+void UndoHistory::Clear() {
+  steps_.clear();
+  action_opened_step_ = false;
+  mergeable_ = false;
+}
+
+std::vector<UndoHistory::Change> UndoHistory::TakeUndo() {
+  if (steps_.empty()) return {};
+  std::vector<Change> changes(steps_.back().changes.rbegin(), steps_.back().changes.rend());
+  steps_.pop_back();
+  mergeable_ = false;
+  return changes;
+}
+
+// --- TextViewEditTarget --------------------------------------------------------
+
+TextViewEditTarget::TextViewEditTarget(Gtk::TextView& view) : view_(view) {}
+
+TextViewEditTarget::~TextViewEditTarget() {
+  for (auto& c : connections_) c.disconnect();
+  g_signal_handlers_disconnect_by_data(view_.gobj(), &history_);
+}
+
+void TextViewEditTarget::Attach() {
+  auto buffer = view_.get_buffer();
+  connections_.push_back(buffer->signal_insert().connect(
+      sigc::mem_fun(*this, &TextViewEditTarget::OnInsert), false));
+  connections_.push_back(buffer->signal_erase().connect(
+      sigc::mem_fun(*this, &TextViewEditTarget::OnErase), false));
+  connections_.push_back(buffer->signal_begin_user_action().connect([this] {
+    if (!silent_) history_.BeginAction();
+  }));
+  connections_.push_back(buffer->signal_end_user_action().connect([this] {
+    if (!silent_) history_.EndAction();
+  }));
+  // Moving the caret by hand ends the word being typed.
+  g_signal_connect_swapped(view_.gobj(), "move-cursor", G_CALLBACK(&BreakHistory), &history_);
+  connections_.push_back(view_.signal_button_press_event().connect(
+      [this](GdkEventButton*) {
+        history_.Break();
+        return false;
+      },
+      false));
+  SetEditTarget(view_, this);
+}
+
+void TextViewEditTarget::OnInsert(const Gtk::TextIter& at, const Glib::ustring& text, int) {
+  if (!silent_) history_.RecordInsert(at.get_offset(), text);
+}
+
+void TextViewEditTarget::OnErase(const Gtk::TextIter& start, const Gtk::TextIter& end) {
+  if (silent_) return;
+  history_.RecordDelete(start.get_offset(), start.get_slice(end));
+}
+
+bool TextViewEditTarget::CanDo(EditCommand command) const {
+  return TextViewCanDo(view_, command, history_.CanUndo());
+}
+
+void TextViewEditTarget::Do(EditCommand command) {
+  if (!CanDo(command)) return;
+  history_.Break();
+  if (command != EditCommand::Undo) {
+    TextViewDo(view_, command);
+    history_.Break();
+    return;
+  }
+  auto buffer = view_.get_buffer();
+  const bool was = silent_;
+  silent_ = true;
+  int caret = -1;
+  for (const UndoHistory::Change& change : history_.TakeUndo()) {
+    auto start = buffer->get_iter_at_offset(change.offset);
+    if (change.inserted) {
+      auto end = buffer->get_iter_at_offset(change.offset + static_cast<int>(change.text.length()));
+      buffer->erase(start, end);
+      caret = change.offset;
+    } else {
+      buffer->insert(start, change.text);
+      caret = change.offset + static_cast<int>(change.text.length());
     }
   }
+  silent_ = was;
+  if (caret >= 0) {
+    auto at = buffer->get_iter_at_offset(caret);
+    buffer->place_cursor(at);
+    view_.scroll_to(buffer->get_insert());
+  }
+}
+
+// --- EntryEditTarget -------------------------------------------------------------
+
+EntryEditTarget::EntryEditTarget(Gtk::Entry& entry) : entry_(entry) {}
+
+void EntryEditTarget::Attach() {
+  connections_.push_back(
+      entry_.signal_insert_text().connect(sigc::mem_fun(*this, &EntryEditTarget::OnInsert), false));
+  connections_.push_back(
+      entry_.signal_delete_text().connect(sigc::mem_fun(*this, &EntryEditTarget::OnDelete), false));
+  g_signal_connect_swapped(entry_.gobj(), "move-cursor", G_CALLBACK(&BreakHistory), &history_);
+  connections_.push_back(entry_.signal_button_press_event().connect(
+      [this](GdkEventButton*) {
+        history_.Break();
+        return false;
+      },
+      false));
+  SetEditTarget(entry_, this);
+}
+
+EntryEditTarget::~EntryEditTarget() {
+  for (auto& c : connections_) c.disconnect();
+  g_signal_handlers_disconnect_by_data(entry_.gobj(), &history_);
+}
+
+void EntryEditTarget::OnInsert(const Glib::ustring& text, int* position) {
+  if (!silent_ && position != nullptr) history_.RecordInsert(*position, text);
+}
+
+void EntryEditTarget::OnDelete(int start, int end) {
+  if (silent_) return;
+  if (end < 0) end = entry_.get_text_length();
+  if (end <= start) return;
+  history_.RecordDelete(start, entry_.get_chars(start, end));
+}
+
+bool EntryEditTarget::CanDo(EditCommand command) const {
+  return EntryCanDo(entry_, command, history_.CanUndo());
+}
+
+void EntryEditTarget::Do(EditCommand command) {
+  if (!CanDo(command)) return;
+  history_.Break();
+  if (command != EditCommand::Undo) {
+    EntryDo(entry_, command);
+    history_.Break();
+    return;
+  }
+  const bool was = silent_;
+  silent_ = true;
+  int caret = -1;
+  for (const UndoHistory::Change& change : history_.TakeUndo()) {
+    if (change.inserted) {
+      entry_.delete_text(change.offset, change.offset + static_cast<int>(change.text.length()));
+      caret = change.offset;
+    } else {
+      int at = change.offset;
+      entry_.insert_text(change.text, static_cast<int>(change.text.bytes()), at);
+      caret = at;
+    }
+  }
+  silent_ = was;
+  if (caret >= 0) entry_.set_position(caret);
 }
 
 }  // namespace toolkit

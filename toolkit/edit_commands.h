@@ -1,10 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include <glibmm/ustring.h>
+#include <sigc++/connection.h>
 
 namespace Gtk {
 class Widget;
-}
+class Entry;
+class TextView;
+class TextIter;
+}  // namespace Gtk
 
 namespace toolkit {
 
@@ -29,5 +36,116 @@ void DoEditCommand(Gtk::Widget* focus, EditCommand command);
 
 // Marks a widget as served by an edit target.
 void SetEditTarget(Gtk::Widget& widget, EditTarget* target);
+
+// The changes made to one text, newest last, for Undo. GTK 3's text widgets
+// keep none. Offsets and lengths count characters. Characters typed one
+// after another form one step per word (a word and the blanks after it);
+// every other change (a paste, a cut, a deletion of a selection) is a step
+// of its own, and so is everything done within one user action.
+class UndoHistory {
+ public:
+  struct Change {
+    bool inserted;  // false: deleted
+    int offset;
+    Glib::ustring text;
+  };
+
+  // Opens and closes a group of changes that undo as one.
+  void BeginAction();
+  void EndAction();
+  void RecordInsert(int offset, const Glib::ustring& text);
+  void RecordDelete(int offset, const Glib::ustring& text);
+  // The next change starts a new step.
+  void Break() { mergeable_ = false; }
+  void Clear();
+
+  bool CanUndo() const { return !steps_.empty(); }
+  std::size_t StepCount() const { return steps_.size(); }
+  // The newest step's changes, newest first, taken off the history.
+  std::vector<Change> TakeUndo();
+
+ private:
+  struct Step {
+    std::vector<Change> changes;
+    bool typing = false;  // single characters typed or erased one at a time
+  };
+  void Add(Change change);
+  bool Merges(const Step& last, const Change& change) const;
+
+  std::vector<Step> steps_;
+  int action_depth_ = 0;
+  bool action_opened_step_ = false;
+  bool mergeable_ = false;
+};
+
+// The Edit commands of a multi-line text view, with its undo history.
+class TextViewEditTarget : public EditTarget {
+ public:
+  explicit TextViewEditTarget(Gtk::TextView& view);
+  ~TextViewEditTarget() override;
+  TextViewEditTarget(const TextViewEditTarget&) = delete;
+  TextViewEditTarget& operator=(const TextViewEditTarget&) = delete;
+
+  // Starts recording the buffer's changes; handlers connected earlier (a
+  // line-ending filter) see the text first.
+  void Attach();
+  bool CanDo(EditCommand command) const override;
+  void Do(EditCommand command) override;
+
+  // Runs a change made by the program: it is not recorded, and the history
+  // starts afresh, since the steps before it no longer fit the text.
+  template <class F>
+  void Unrecorded(F&& change) {
+    const bool was = silent_;
+    silent_ = true;
+    change();
+    silent_ = was;
+    history_.Clear();
+  }
+  const UndoHistory& History() const { return history_; }
+
+ private:
+  void OnInsert(const Gtk::TextIter& at, const Glib::ustring& text, int bytes);
+  void OnErase(const Gtk::TextIter& start, const Gtk::TextIter& end);
+
+  Gtk::TextView& view_;
+  UndoHistory history_;
+  bool silent_ = false;
+  std::vector<sigc::connection> connections_;
+};
+
+// The Edit commands of a single-line entry, with its undo history.
+class EntryEditTarget : public EditTarget {
+ public:
+  explicit EntryEditTarget(Gtk::Entry& entry);
+  ~EntryEditTarget() override;
+  EntryEditTarget(const EntryEditTarget&) = delete;
+  EntryEditTarget& operator=(const EntryEditTarget&) = delete;
+
+  // Starts recording the entry's changes, after the handlers connected
+  // before it.
+  void Attach();
+  bool CanDo(EditCommand command) const override;
+  void Do(EditCommand command) override;
+
+  template <class F>
+  void Unrecorded(F&& change) {
+    const bool was = silent_;
+    silent_ = true;
+    change();
+    silent_ = was;
+    history_.Clear();
+  }
+  const UndoHistory& History() const { return history_; }
+
+ private:
+  void OnInsert(const Glib::ustring& text, int* position);
+  void OnDelete(int start, int end);
+
+  Gtk::Entry& entry_;
+  UndoHistory history_;
+  bool silent_ = false;
+  std::vector<sigc::connection> connections_;
+};
 
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -32,6 +33,20 @@ std::shared_ptr<FolderItem> FolderItem::Child(const std::string& name) const {
   std::string path = native_path_;
   if (path.empty() || path.back() != '/') path.push_back('/');
   return std::make_shared<FolderItem>(path + name);
+}
+
+std::shared_ptr<FolderItem> FolderItem::Child(const std::string& name, bool follow_links) const {
+  if (name.empty() || name.find('/') != std::string::npos) return nullptr;
+  auto child = Child(name);
+  struct stat st {};
+  if (follow_links && ::lstat(child->NativePath().c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    // A dangling link stays as it is and reports that it does not exist.
+    if (char* resolved = ::realpath(child->NativePath().c_str(), nullptr)) {
+      child = std::make_shared<FolderItem>(resolved);
+      std::free(resolved);
+    }
+  }
+  return child;
 }
 
 std::shared_ptr<FolderItem> FolderItem::Parent() const {

@@ -17,6 +17,10 @@ class FolderItem {
   bool IsFolder() const;
   // The item of that name inside this folder.
   std::shared_ptr<FolderItem> Child(const std::string& name) const;
+  // The entry of that name inside this folder, with a link resolved to what
+  // it points at when follow_links is set; nothing for a name that cannot be
+  // an entry (empty, or holding a slash).
+  std::shared_ptr<FolderItem> Child(const std::string& name, bool follow_links) const;
   std::shared_ptr<FolderItem> Parent() const;
 
  private:

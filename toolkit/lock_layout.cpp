@@ -105,15 +105,36 @@ void LockLayout::on_size_allocate(Gtk::Allocation& allocation) {
       r = LockedRect(*c.control, design_width_, design_height_, allocation.get_width(),
                      allocation.get_height());
     }
-    // GTK warns when a child gets less than its minimum; our controls ask for
-    // none beyond their design size, so give at least what they need.
+    // Each control gets exactly its rectangle, as designed, even where the
+    // theme would ask for more; GTK wants the size request made first.
     int min_w = 0, nat_w = 0, min_h = 0, nat_h = 0;
     c.widget->get_preferred_width(min_w, nat_w);
-    c.widget->get_preferred_height_for_width(std::max(r.width, min_w), min_h, nat_h);
+    c.widget->get_preferred_height_for_width(std::max(r.width, 1), min_h, nat_h);
     Gtk::Allocation child(allocation.get_x() + r.left, allocation.get_y() + r.top,
-                          std::max(r.width, min_w), std::max(r.height, min_h));
+                          std::max(r.width, 1), std::max(r.height, 1));
     c.widget->size_allocate(child);
   }
+}
+
+}  // namespace toolkit
+
+namespace toolkit {
+
+void LockLayout::UpdateFocusChain() {
+  // Tab visits the controls that are tab stops, by rising tab index; equal
+  // indices keep the order in which the controls were added.
+  std::vector<const Child*> stops;
+  for (const Child& c : children_) {
+    if (c.control != nullptr && c.control->InTabOrder()) stops.push_back(&c);
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const Child* a, const Child* b) {
+    return a->control->TabIndex < b->control->TabIndex;
+  });
+  std::vector<Gtk::Widget*> chain;
+  for (const Child* c : stops) chain.push_back(c->widget);
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  set_focus_chain(chain);
+  G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
 }  // namespace toolkit

@@ -29,6 +29,8 @@ class LockLayout : public Gtk::Container {
   void SetMinimumSize(int width, int height);
   void AddControl(DesktopUIControl& control);
   Rect DesignSize() const { return Rect{0, 0, design_width_, design_height_}; }
+  // Makes Tab follow the controls' tab indices; run once they are described.
+  void UpdateFocusChain();
 
  protected:
   void on_add(Gtk::Widget* widget) override;

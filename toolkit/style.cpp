@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "text.h"
+
 namespace toolkit {
 
 void WidgetStyle::Set(const std::string& node, const std::string& property,
@@ -49,12 +51,41 @@ std::string CssColor(Color color) {
   return text;
 }
 
+namespace {
+
+// Faces that programs name for fixed-width text; where one is missing, the
+// desktop's monospace face stands in, not a proportional one.
+bool IsMonospacedFace(const std::string& name) {
+  static const char* const kFaces[] = {"Menlo",   "Monaco",          "Courier",
+                                       "Courier New", "Consolas",    "Lucida Console",
+                                       "SF Mono", "DejaVu Sans Mono", "Liberation Mono",
+                                       "Monospace"};
+  for (const char* face : kFaces) {
+    if (EqualsIgnoreCase(name, face)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string CssFontFamily(const std::string& name) {
+  if (name.empty() || name == "System") return "";
+  std::string quoted = "\"";
+  for (char c : name) {
+    if (c == '"' || c == '\\') quoted.push_back('\\');
+    quoted.push_back(c);
+  }
+  quoted.push_back('"');
+  return IsMonospacedFace(name) ? quoted + ", monospace" : quoted;
+}
+
 void ApplyFont(WidgetStyle& style, const std::string& node, const FontSpec& font) {
-  style.Set(node, "font-family",
-            font.name.empty() || font.name == "System" ? "" : "\"" + font.name + "\"");
+  style.Set(node, "font-family", CssFontFamily(font.name));
   if (font.size > 0.0f) {
+    // Design sizes are in the design's own unit, one pixel of the window's
+    // layout, so text keeps to the rectangles it was laid out in.
     char size[32];
-    std::snprintf(size, sizeof size, "%.1fpt", static_cast<double>(font.size));
+    std::snprintf(size, sizeof size, "%.1fpx", static_cast<double>(font.size));
     style.Set(node, "font-size", size);
   } else {
     style.Set(node, "font-size", "");

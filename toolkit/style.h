@@ -44,5 +44,8 @@ struct FontSpec {
   bool underline = false;
 };
 void ApplyFont(WidgetStyle& style, const std::string& node, const FontSpec& font);
+// The CSS font-family for a font name: empty for "System", and a monospace
+// fallback after a fixed-width face.
+std::string CssFontFamily(const std::string& name);
 
 }  // namespace toolkit

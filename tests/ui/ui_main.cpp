@@ -1,9 +1,46 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
 #include "toolkit/runtime.h"
+
+namespace {
+
+// A test that waits for a dialog nobody answers would hang the whole run:
+// each test gets a time limit, after which the process ends with its name.
+class Watchdog : public testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const testing::TestInfo& info) override {
+    std::snprintf(current_, sizeof current_, "%s.%s", info.test_suite_name(), info.name());
+    ::alarm(Limit());
+  }
+  void OnTestEnd(const testing::TestInfo&) override { ::alarm(0); }
+
+  static void OnAlarm(int) {
+    const char lead[] = "\nTest timed out: ";
+    (void)!::write(2, lead, sizeof lead - 1);
+    (void)!::write(2, current_, std::strlen(current_));
+    (void)!::write(2, "\n", 1);
+    std::_Exit(3);
+  }
+
+ private:
+  static unsigned Limit() {
+    const char* value = std::getenv("QUILL_TEST_TIMEOUT");
+    return value != nullptr ? static_cast<unsigned>(std::atoi(value)) : 240u;
+  }
+  static inline char current_[512] = {};
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  std::signal(SIGALRM, &Watchdog::OnAlarm);
+  testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
   toolkit::InitializeFrameworkForTests();
   return RUN_ALL_TESTS();
 }

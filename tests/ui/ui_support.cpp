@@ -83,7 +83,10 @@ DialogAnswerer::DialogAnswerer(std::vector<std::string> answers) : answers_(std:
   timer_ = Glib::signal_timeout().connect(sigc::mem_fun(*this, &DialogAnswerer::Tick), 20);
 }
 
-DialogAnswerer::~DialogAnswerer() { timer_.disconnect(); }
+DialogAnswerer::~DialogAnswerer() {
+  timer_.disconnect();
+  checking_response_.disconnect();
+}
 
 std::vector<std::string> DialogAnswerer::Texts() const {
   std::vector<std::string> texts;
@@ -93,9 +96,35 @@ std::vector<std::string> DialogAnswerer::Texts() const {
 
 bool DialogAnswerer::Tick() {
   Gtk::Dialog* dialog = VisibleModalDialog();
+  if (dialog != nullptr && dialog == saving_) {
+    // The chooser takes the new folder a moment later; accepting before
+    // that is ignored.
+    auto* chooser = dynamic_cast<Gtk::FileChooserDialog*>(dialog);
+    if (chooser->get_filename() != saving_path_ &&
+        std::chrono::steady_clock::now() - checking_since_ < std::chrono::seconds(3)) {
+      return true;
+    }
+    saving_ = nullptr;
+    checking_response_.disconnect();
+    checking_ = dialog;
+    checked_ = false;
+    checking_since_ = std::chrono::steady_clock::now();
+    checking_response_ = dialog->signal_response().connect([this](int) { checked_ = true; });
+    dialog->response(Gtk::RESPONSE_ACCEPT);
+    return true;
+  }
   if (dialog == nullptr || answers_.empty()) return true;
+  if (dialog == checking_ && !checked_ &&
+      std::chrono::steady_clock::now() - checking_since_ < std::chrono::seconds(3)) {
+    return true;
+  }
   SeenDialog seen;
   seen.title = dialog->get_title();
+  if (auto* chooser = dynamic_cast<Gtk::FileChooserDialog*>(dialog)) {
+    if (chooser->get_action() == Gtk::FILE_CHOOSER_ACTION_SAVE) {
+      seen.file_name = chooser->get_current_name();
+    }
+  }
   if (auto* message = dynamic_cast<Gtk::MessageDialog*>(dialog)) {
     seen.text = message->property_text().get_value();
     seen.secondary = message->property_secondary_text().get_value();
@@ -118,8 +147,19 @@ bool DialogAnswerer::Tick() {
         chooser->set_filename(path);
         chooser->set_current_name(Glib::path_get_basename(path));
         chooser->set_current_folder(Glib::path_get_dirname(path));
+        saving_ = dialog;
+        saving_path_ = path;
+        checking_since_ = std::chrono::steady_clock::now();
+        return true;
       } else {
         chooser->select_filename(path);
+        // The chooser selects once it has read the folder, which it does in
+        // the background; answer only when the file is the selection.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (chooser->get_filename() != path && std::chrono::steady_clock::now() < until) {
+          while (gtk_events_pending()) gtk_main_iteration_do(false);
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
       }
       dialog->response(Gtk::RESPONSE_ACCEPT);
       return true;

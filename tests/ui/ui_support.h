@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cairomm/surface.h>
+#include <gtkmm/dialog.h>
 #include <gtkmm/widget.h>
 #include <gtkmm/window.h>
 
@@ -24,6 +25,7 @@ struct SeenDialog {
   std::string text;       // primary text of a message dialog
   std::string secondary;  // secondary text
   std::vector<std::string> buttons;
+  std::string file_name;  // the name a save-file dialog suggested
 };
 
 // Answers the modal dialogs that open while it lives, one after another:
@@ -41,6 +43,15 @@ class DialogAnswerer {
   std::vector<std::string> answers_;
   std::vector<SeenDialog> seen_;
   sigc::connection timer_;
+  // A save chooser given a file is accepted once it shows that file; it
+  // then checks it in the background before it answers, and until then the
+  // next answer waits.
+  Gtk::Dialog* saving_ = nullptr;
+  std::string saving_path_;
+  Gtk::Dialog* checking_ = nullptr;
+  bool checked_ = false;
+  std::chrono::steady_clock::time_point checking_since_;
+  sigc::connection checking_response_;
 };
 
 // Synthesised input, delivered through GTK's own event processing.

@@ -1,0 +1,399 @@
+// The real main window under Xvfb, driven in-process as the UI tests drive it:
+// a Space press during a session, Load Audio, Load Lyrics Text, and how far
+// the session clock and the sound apart are after Play.
+#include <benchmark/benchmark.h>
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+#include <gtkmm/textview.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/support/fixtures.h"
+#include "custom_buttons/desktop_custom_button.h"
+#include "main_window/win_main.h"
+#include "tests/ui/program_fixture.h"
+#include "tests/ui/ui_support.h"
+#include "tests/ui/win_main_test_peer.h"
+#include "toolkit/desktop_label.h"
+#include "toolkit/desktop_text_area.h"
+#include "toolkit/movie.h"
+#include "toolkit/runtime.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Peer = winMainTestPeer;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Fixtures {
+  std::string mp3;         // ten minutes
+  std::string wav;         // one minute
+  std::string lyrics_10mb;
+};
+Fixtures& Files() {
+  static Fixtures f;
+  return f;
+}
+
+std::shared_ptr<class winMain>& Window() {
+  static std::shared_ptr<class winMain> window;
+  return window;
+}
+
+void Drain() {
+  while (gtk_events_pending()) gtk_main_iteration_do(false);
+}
+
+void AddStatistics(benchmark::internal::Benchmark* b, int repetitions) {
+  b->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->Repetitions(repetitions)
+      ->UseManualTime()
+      ->ReportAggregatesOnly(true)
+      ->ComputeStatistics("min", [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+      })
+      ->ComputeStatistics("max", [](const std::vector<double>& v) {
+        return *std::max_element(v.begin(), v.end());
+      });
+}
+
+// The moment a modal dialog was answered: the command's own work starts there.
+Clock::time_point g_answered;
+bool g_answered_seen = false;
+gboolean OnDialogResponse(GSignalInvocationHint*, guint, const GValue*, gpointer) {
+  if (!g_answered_seen) {
+    g_answered = Clock::now();
+    g_answered_seen = true;
+  }
+  return TRUE;
+}
+void WatchDialogResponses() {
+  g_type_class_unref(g_type_class_ref(GTK_TYPE_DIALOG));
+  g_signal_add_emission_hook(g_signal_lookup("response", GTK_TYPE_DIALOG), 0, &OnDialogResponse,
+                             nullptr, nullptr);
+}
+
+// Waits for the window's next painted frame; the time it ended.
+Clock::time_point NextFrame(class winMain& w) {
+  GdkFrameClock* frame_clock = gdk_window_get_frame_clock(w.GtkWindow().get_window()->gobj());
+  struct Seen {
+    bool painted = false;
+    Clock::time_point at;
+  } seen;
+  const gulong id = g_signal_connect(
+      frame_clock, "after-paint", G_CALLBACK(+[](GdkFrameClock*, gpointer data) {
+        auto* s = static_cast<Seen*>(data);
+        if (!s->painted) {
+          s->painted = true;
+          s->at = Clock::now();
+        }
+      }),
+      &seen);
+  ui::PumpUntil([&] { return seen.painted; }, 2000);
+  g_signal_handler_disconnect(frame_clock, id);
+  return seen.painted ? seen.at : Clock::now();
+}
+
+void LoadAudio(class winMain& w, const std::string& path) {
+  ui::DialogAnswerer answerer({"file:" + path});
+  Gtk::Widget& button = w.btnLoadAudio()->Widget();
+  ui::Click(button, button.get_allocated_width() / 2, button.get_allocated_height() / 2);
+  ui::Pump(20);
+}
+
+void PressButton(DesktopCustomButton* b) {
+  Gtk::Widget& widget = b->Widget();
+  ui::Click(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2);
+}
+
+// A click whose command runs in full (its dialogs included), after which the
+// main loop is left to run as the program's own does, by priority. ui::Click
+// instead runs every pending source to the end, idle work included, before
+// it returns, which would hold back a paint the program makes sooner.
+void ClickOnly(DesktopCustomButton* b) {
+  Gtk::Widget& widget = b->Widget();
+  GdkWindow* window = widget.get_window()->gobj();
+  const Gtk::Allocation a = widget.get_allocation();
+  const int x = a.get_width() / 2 + (widget.get_has_window() ? 0 : a.get_x());
+  const int y = a.get_height() / 2 + (widget.get_has_window() ? 0 : a.get_y());
+  int ox = 0, oy = 0;
+  gdk_window_get_origin(window, &ox, &oy);
+  GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+  for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+    GdkEvent* event = gdk_event_new(type);
+    event->button.window = GDK_WINDOW(g_object_ref(window));
+    event->button.send_event = TRUE;
+    event->button.time = GDK_CURRENT_TIME;
+    event->button.x = x;
+    event->button.y = y;
+    event->button.x_root = ox + x;
+    event->button.y_root = oy + y;
+    event->button.button = 1;
+    event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+    gdk_event_set_device(event, pointer);
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  }
+}
+
+// The main loop as gtk_main runs it, until the condition holds.
+bool RunLoopUntil(const std::function<bool()>& condition, int timeout_ms) {
+  const auto end = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  const guint tick = g_timeout_add(5, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+  while (!condition() && Clock::now() < end) g_main_context_iteration(nullptr, TRUE);
+  g_source_remove(tick);
+  return condition();
+}
+
+std::string g_loaded;
+void EnsureLoaded(class winMain& w, const std::string& path) {
+  if (g_loaded == path && Peer::AudioFile(w)) return;
+  LoadAudio(w, path);
+  g_loaded = path;
+}
+
+// The window's lyrics, `lines` of them, and a session running over them.
+int g_lyric_lines = -1;
+void EnsureSession(class winMain& w, int lines) {
+  if (g_lyric_lines != lines) {
+    if (Peer::IsPlaying(w)) PressButton(w.btnStop());
+    w.txtLyrics()->SetText(bench::LyricsText(lines));
+    g_lyric_lines = lines;
+    ui::Pump(50);
+  }
+  if (!Peer::IsPlaying(w)) {
+    EnsureLoaded(w, Files().mp3);
+    PressButton(w.btnPlay());
+    ui::Pump(50);
+  }
+}
+
+GdkEvent* SpaceEvent(class winMain& w, GdkEventType type) {
+  GdkEvent* event = gdk_event_new(type);
+  event->key.window = GDK_WINDOW(g_object_ref(w.GtkWindow().get_window()->gobj()));
+  event->key.send_event = TRUE;
+  event->key.time = GDK_CURRENT_TIME;
+  event->key.keyval = GDK_KEY_space;
+  GdkKeymapKey* keys = nullptr;
+  gint n = 0;
+  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()),
+                                        GDK_KEY_space, &keys, &n) &&
+      n > 0) {
+    event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+    event->key.group = static_cast<guint8>(keys[0].group);
+  }
+  g_free(keys);
+  gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(
+                                  gdk_display_get_default())));
+  return event;
+}
+
+// A Space press with `lines` lyric lines of which the first `stamps` are
+// already stamped. The time is the key event's handling in full: the stamp,
+// the preview rebuilt and set, the highlight set. "shown_ms" runs on to the
+// end of the next frame painted after it.
+void BM_SpacePress(benchmark::State& state) {
+  class winMain& w = *Window();
+  const int lines = static_cast<int>(state.range(0));
+  const int stamps = static_cast<int>(state.range(1));
+  EnsureSession(w, lines);
+  const std::vector<std::string> all = Peer::GetLyricLines(w);
+  if (static_cast<int>(all.size()) != lines) {
+    state.SkipWithError("the lyrics area does not hold the lines set");
+    return;
+  }
+  std::vector<double> seconds;
+  std::vector<std::string> texts(all.begin(), all.begin() + stamps);
+  for (int i = 0; i < stamps; ++i) seconds.push_back(0.5 * i);
+  for (auto _ : state) {
+    Peer::SetStamps(w, seconds, texts);
+    ui::Pump(5);
+    GdkEvent* press = SpaceEvent(w, GDK_KEY_PRESS);
+    const auto start = Clock::now();
+    gtk_main_do_event(press);
+    const auto handled = Clock::now();
+    gdk_event_free(press);
+    if (static_cast<int>(Peer::StampSeconds(w).size()) != stamps + 1 ||
+        w.txtLyrics()->SelectionLength() == 0) {
+      state.SkipWithError("Space did not stamp and highlight a line");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(handled - start).count());
+    const auto shown = NextFrame(w);
+    state.counters["shown_ms"] = Ms(shown - start);
+    GdkEvent* release = SpaceEvent(w, GDK_KEY_RELEASE);
+    gtk_main_do_event(release);
+    gdk_event_free(release);
+    Drain();
+  }
+  state.counters["lines"] = lines;
+  state.counters["stamps"] = stamps;
+}
+void SpaceArgs(benchmark::internal::Benchmark* b) {
+  // The figures: 100, 1,000 and 10,000 lines, halfway through the session.
+  b->Args({100, 50})->Args({1000, 500})->Args({10000, 5000});
+  // The series: lines doubling with stamps at half of them (a cost of lines
+  // times stamps would quadruple at each step), then stamps growing at fixed lines.
+  for (int n : {500, 1000, 2000, 4000, 8000, 16000}) b->Args({n, n / 2});
+  for (int k : {0, 1000, 2000, 3000, 3999}) b->Args({4000, k});
+  AddStatistics(b, 21);
+}
+BENCHMARK(BM_SpacePress)->Apply(SpaceArgs);
+
+// Load Audio of a ten-minute MP3, from the open dialog's answer until Play
+// and Stop are enabled. "with_dialog_ms" adds the time the dialog was up.
+void BM_LoadAudio(benchmark::State& state) {
+  class winMain& w = *Window();
+  if (Peer::IsPlaying(w)) PressButton(w.btnStop());
+  for (auto _ : state) {
+    w.btnPlay()->SetEnabled(false);
+    w.btnStop()->SetEnabled(false);
+    ui::Pump(20);
+    bool enabled = false;
+    Clock::time_point enabled_at;
+    auto check = [&] {
+      if (!enabled && w.btnPlay()->Enabled() && w.btnStop()->Enabled()) {
+        enabled = true;
+        enabled_at = Clock::now();
+      }
+    };
+    auto c1 = w.btnPlay()->Widget().property_sensitive().signal_changed().connect(check);
+    auto c2 = w.btnStop()->Widget().property_sensitive().signal_changed().connect(check);
+    g_answered_seen = false;
+    const auto clicked = Clock::now();
+    LoadAudio(w, Files().mp3);
+    c1.disconnect();
+    c2.disconnect();
+    if (!enabled || !g_answered_seen) {
+      state.SkipWithError("Load Audio did not enable Play and Stop");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(enabled_at - g_answered).count());
+    state.counters["with_dialog_ms"] = Ms(enabled_at - clicked);
+  }
+  g_loaded = Files().mp3;
+}
+BENCHMARK(BM_LoadAudio)->Apply([](benchmark::internal::Benchmark* b) { AddStatistics(b, 10); });
+
+// Load Lyrics Text of a 10 MB file, from the dialog's answer until the lyrics
+// area has painted the new text; "set_ms" until the text is in its buffer.
+void BM_LoadLyricsText(benchmark::State& state) {
+  class winMain& w = *Window();
+  Gtk::TextView& view = w.txtLyrics()->GtkTextView();
+  if (std::getenv("EXP_NO_SPELL")) w.txtLyrics()->SetAllowSpellChecking(false);
+  for (auto _ : state) {
+    w.txtLyrics()->SetText("");
+    g_lyric_lines = -1;
+    ui::Pump(50);
+    bool set = false, drawn = false;
+    Clock::time_point set_at, drawn_at;
+    auto changed = view.get_buffer()->signal_changed().connect([&] {
+      if (!set && g_answered_seen && view.get_buffer()->get_char_count() > 0) {
+        set = true;
+        set_at = Clock::now();
+      }
+    });
+    auto draw = view.signal_draw().connect(
+        [&](const Cairo::RefPtr<Cairo::Context>&) {
+          if (set && !drawn) {
+            drawn = true;
+            drawn_at = Clock::now();
+          }
+          return false;
+        },
+        true);
+    g_answered_seen = false;
+    {
+      ui::DialogAnswerer answerer({"file:" + Files().lyrics_10mb});
+      ClickOnly(w.btnLoadText());
+      RunLoopUntil([&] { return drawn; }, 20000);
+    }
+    changed.disconnect();
+    draw.disconnect();
+    if (!drawn || !g_answered_seen ||
+        w.txtLyrics()->GtkTextView().get_buffer()->get_char_count() < 1000000) {
+      state.SkipWithError("the lyrics text was not loaded and shown");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(drawn_at - g_answered).count());
+    state.counters["set_ms"] = Ms(set_at - g_answered);
+  }
+}
+BENCHMARK(BM_LoadLyricsText)->Apply([](benchmark::internal::Benchmark* b) {
+  AddStatistics(b, 5);
+});
+
+// The session clock (winMain's elapsed time) against GStreamer's playback
+// position, 1 s and 5 s after Play: positive when the sound lags the clock.
+// The benchmark's own time is the length of the play and means nothing.
+double Offset(class winMain& w) {
+  const double before = Peer::CurrentPlaybackSeconds(w);
+  const double position = Peer::LoadedMovie(w)->PositionSeconds();
+  const double after = Peer::CurrentPlaybackSeconds(w);
+  return ((before + after) / 2.0 - position) * 1000.0;
+}
+void BM_SoundStart(benchmark::State& state) {
+  class winMain& w = *Window();
+  const std::string& file = state.range(0) == 0 ? Files().wav : Files().mp3;
+  if (Peer::IsPlaying(w)) PressButton(w.btnStop());
+  if (g_lyric_lines != 100) {
+    w.txtLyrics()->SetText(bench::LyricsText(100));
+    g_lyric_lines = 100;
+  }
+  EnsureLoaded(w, file);
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    PressButton(w.btnPlay());
+    if (!Peer::IsPlaying(w)) {
+      state.SkipWithError("Play did not start a session");
+      return;
+    }
+    ui::PumpUntil([&] { return Peer::CurrentPlaybackSeconds(w) >= 1.0; }, 3000);
+    state.counters["offset_1s_ms"] = Offset(w);
+    ui::PumpUntil([&] { return Peer::CurrentPlaybackSeconds(w) >= 5.0; }, 7000);
+    state.counters["offset_5s_ms"] = Offset(w);
+    PressButton(w.btnStop());
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    ui::Pump(100);
+  }
+}
+BENCHMARK(BM_SoundStart)->ArgName("mp3")->Arg(0)->Arg(1)->Apply([](benchmark::internal::Benchmark* b) {
+  AddStatistics(b, 10);
+});
+
+void MakeFixtures() {
+  const std::string dir = bench::TempFolder();
+  Fixtures& f = Files();
+  f.mp3 = dir + "/ten-minutes.mp3";
+  f.wav = dir + "/one-minute.wav";
+  f.lyrics_10mb = dir + "/lyrics-10mb.txt";
+  const auto start = Clock::now();
+  bench::EncodeTone(f.mp3, 600.0, "lamemp3enc");
+  bench::EncodeTone(f.wav, 60.0, "wavenc");
+  bench::WriteFile(f.lyrics_10mb, bench::LyricsTextOfSize(10u * 1024u * 1024u));
+  std::fprintf(stderr, "fixtures made in %s in %.0f ms\n", dir.c_str(), Ms(Clock::now() - start));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  toolkit::InitializeFrameworkForTests();
+  MakeFixtures();
+  WatchDialogResponses();
+  Window() = MainWindow();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  CloseAllWindows();
+  std::string remove = "rm -rf '" + bench::TempFolder() + "'";
+  return std::system(remove.c_str()) == 0 ? 0 : 1;
+}

@@ -1,0 +1,68 @@
+#include "sync/lyric_lines_text.h"
+
+#include <string_view>
+
+#include "toolkit/text.h"
+
+namespace lyricsync {
+
+namespace {
+
+// Calls `each(raw_line)` for every raw line of the text, where CR LF, a lone
+// CR and a lone LF each end a line, until `each` returns false. One pass, no
+// copy of the text: a Space press reads the whole lyrics more than once.
+template <class Each>
+void ForEachRawLine(std::string_view text, Each each) {
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    if (!each(text.substr(begin, i - begin))) return;
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    begin = i + 1;
+  }
+  each(text.substr(begin));
+}
+
+std::int64_t CodePoints(std::string_view bytes) {
+  std::int64_t count = 0;
+  for (const char c : bytes) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::vector<std::string> LyricLines(const std::string& text) {
+  std::vector<std::string> lines;
+  ForEachRawLine(text, [&lines](std::string_view raw) {
+    std::string trimmed = toolkit::Trim(raw);
+    if (!trimmed.empty()) lines.push_back(std::move(trimmed));
+    return true;
+  });
+  return lines;
+}
+
+std::optional<LineRange> LyricLineRange(const std::string& text, std::int64_t index) {
+  if (index < 0) return std::nullopt;
+  std::optional<LineRange> found;
+  std::int64_t position = 0;
+  std::int64_t count = 0;
+  // Stops at the wanted line: the lines after it don't matter.
+  ForEachRawLine(text, [&](std::string_view raw) {
+    const std::int64_t length = CodePoints(raw);
+    if (!toolkit::Trim(raw).empty()) {
+      if (count == index) {
+        found = LineRange{position, length};
+        return false;
+      }
+      ++count;
+    }
+    position += length + 1;
+    return true;
+  });
+  return found;
+}
+
+}  // namespace lyricsync

@@ -1,0 +1,13 @@
+#include "main_window/win_main.h"
+#include "sync/srt_text.h"
+
+std::string winMain::BuildSRTContent() {
+  std::vector<double> seconds;
+  std::vector<std::string> texts;
+  GetTimestampSnapshot(seconds, texts);
+  return lyricsync::BuildSrtText(seconds, texts);
+}
+
+std::string winMain::FormatSRTTimestamp(double seconds) {
+  return lyricsync::FormatSrtTimestamp(seconds);
+}

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "custom_buttons/desktop_custom_button.h"
+#include "files_ui_support.h"
+#include "main_window/win_main.h"
+#include "program_fixture.h"
+#include "tests/unit/files_support.h"
+#include "toolkit/desktop_text_area.h"
+#include "toolkit/desktop_text_field.h"
+#include "toolkit/text.h"
+
+using files_test::Entries;
+using files_test::ReadBytes;
+using files_test::TempDir;
+using files_test::WriteBytes;
+using files_ui::PressAnswering;
+
+namespace {
+
+class FilesExport : public testing::Test {
+ protected:
+  void SetUp() override {
+    CloseAllWindows();
+    window = MainWindow();
+  }
+  void TearDown() override { CloseAllWindows(); }
+
+  // Lyrics in the box, a session started and two lines stamped after Play.
+  void StampTwoLines() {
+    window->txtLyrics()->SetText(
+        "First line\n\n  Second line  \nThird line\nFourth line\nFifth line\nSixth line\n");
+    files_ui::StartSession(*window);
+    ASSERT_TRUE(files_ui::SpaceStamps(*window));
+    ASSERT_TRUE(files_ui::SpaceStamps(*window));
+  }
+
+  std::shared_ptr<class winMain> window;
+};
+
+// The three save dialogs: their titles, and the names they suggest.
+TEST_F(FilesExport, SaveDialogsSuggestANameFromTheTitle) {
+  StampTwoLines();
+  struct Case {
+    std::string title, lrc, srt, txt;
+  };
+  const Case cases[] = {
+      {"  My Song  ", "My Song.lrc", "My Song.srt", "My Song.txt"},
+      {"", "lyrics.lrc", "lyrics.srt", "lyrics.txt"},
+      {"   ", "lyrics.lrc", "lyrics.srt", "lyrics.txt"},
+      {"AC/DC: Live?", "ACDC Live.lrc", "ACDC Live.srt", "ACDC Live.txt"},
+      {"???", ".lrc", ".srt", ".txt"},
+      {"? x", " x.lrc", " x.srt", " x.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("title [" + c.title + "]");
+    window->txtTitle()->SetText(c.title);
+    struct Command {
+      DesktopCustomButton* button;
+      std::string title, name;
+    };
+    const Command commands[] = {
+        {window->btnExportLRC(), "Save LRC File", c.lrc},
+        {window->btnExportSRT(), "Save SRT File", c.srt},
+        {window->btnSaveLyricsText(), "Save txt File", c.txt},
+    };
+    for (const Command& command : commands) {
+      // Cancel ends the command without a word: one dialog, no message.
+      const auto seen = PressAnswering(command.button, {"cancel", "OK"});
+      ASSERT_EQ(seen.size(), 1u) << command.title;
+      EXPECT_EQ(seen[0].title, command.title);
+      EXPECT_EQ(seen[0].file_name, command.name);
+    }
+  }
+  EXPECT_TRUE(files_ui::SpaceStamps(*window)) << "the session still runs";
+}
+
+TEST_F(FilesExport, EmptyTextsGiveANoticeAndNoDialog) {
+  auto seen = PressAnswering(window->btnExportSRT(), {"OK", "cancel"});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, "No timestamped lyrics available for SRT export.");
+  seen = PressAnswering(window->btnExportLRC(), {"OK", "cancel"});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, "No lyrics to export.");
+
+  // Blank fields and blank lines still make an empty LRC text; untimed lyrics
+  // do not, while SRT still has nothing without stamps.
+  window->txtTitle()->SetText("   ");
+  window->txtLyrics()->SetText("\n \n\t\n");
+  seen = PressAnswering(window->btnExportLRC(), {"OK", "cancel"});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, "No lyrics to export.");
+  window->txtLyrics()->SetText("Only line");
+  seen = PressAnswering(window->btnExportSRT(), {"OK", "cancel"});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, "No timestamped lyrics available for SRT export.");
+  seen = PressAnswering(window->btnExportLRC(), {"cancel", "OK"});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].title, "Save LRC File");
+}
+
+// Both exports write the trimmed text, as UTF-8 without a byte-order mark or
+// a final line ending, replace an earlier file, and leave the session running.
+TEST_F(FilesExport, WritesTheTrimmedTextDuringARunningSession) {
+  window->txtTitle()->SetText("Grüße");
+  StampTwoLines();
+  TempDir dir;
+  const std::string lrc = dir / "song.lrc";
+  const std::string srt = dir / "song.srt";
+  WriteBytes(srt, "an earlier file that is longer than the new one will be, by far, surely");
+
+  // The preview shows the LRC text as the press builds it.
+  const std::string expected_lrc = toolkit::Trim(window->txtPreview()->Text());
+  auto seen = PressAnswering(window->btnExportLRC(), {"file:" + lrc, "OK"});
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].text, "LRC file saved: " + lrc);
+  const std::string written_lrc = ReadBytes(lrc);
+  EXPECT_EQ(written_lrc, expected_lrc);
+  EXPECT_TRUE(written_lrc.starts_with("[ti:Grüße]\n")) << written_lrc;
+  EXPECT_NE(written_lrc.find("]Second line\n"), std::string::npos) << written_lrc;
+  EXPECT_TRUE(written_lrc.ends_with("Sixth line")) << written_lrc;
+
+  seen = PressAnswering(window->btnExportSRT(), {"file:" + srt, "Replace", "OK"});
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().text, "SRT file saved: " + srt);
+  const std::string written_srt = ReadBytes(srt);
+  EXPECT_TRUE(written_srt.starts_with("1\n00:00:00,000 --> ")) << written_srt;
+  EXPECT_TRUE(written_srt.ends_with("\nThird line")) << written_srt;
+  EXPECT_EQ(written_srt, toolkit::Trim(written_srt));
+
+  for (const std::string& text : {written_lrc, written_srt}) {
+    EXPECT_FALSE(text.starts_with("\xEF\xBB\xBF"));
+    EXPECT_TRUE(toolkit::IsValidUtf8Text(text));
+  }
+  EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"song.lrc", "song.srt"}));
+  EXPECT_TRUE(files_ui::SpaceStamps(*window)) << "exporting leaves the session running";
+}
+
+// Each fault shows the command's failure lead-in with the system's message,
+// and the earlier file at the target is left exactly as it was.
+TEST_F(FilesExport, FailuresKeepTheEarlierFile) {
+  StampTwoLines();
+  const std::string earlier = "earlier export, kept";
+
+  {
+    SCOPED_TRACE("a folder where the file cannot be created");
+    TempDir dir;
+    ::mkdir((dir / "ro").c_str(), 0755);
+    const std::string target = dir / "ro/song.srt";
+    WriteBytes(target, earlier);
+    ::chmod((dir / "ro").c_str(), 0555);
+    std::vector<ui::SeenDialog> seen;
+    {
+      files_test::WithoutPermissionOverride no_override;
+      seen = PressAnswering(window->btnExportSRT(), {"file:" + target, "Replace", "OK"});
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().text, std::string("Unable to save SRT file: ") + std::strerror(EACCES));
+    EXPECT_EQ(ReadBytes(target), earlier);
+    EXPECT_EQ(Entries(dir / "ro"), std::set<std::string>{"song.srt"});
+  }
+  {
+    // The chooser will not return a folder, but one can take the file's
+    // place while the user answers its question whether to replace it.
+    SCOPED_TRACE("a folder standing at the target path");
+    TempDir dir;
+    const std::string target = dir / "song.srt";
+    WriteBytes(target, earlier);
+    files_ui::ReplaceAnswerer replace([&] {
+      ::unlink(target.c_str());
+      ::mkdir(target.c_str(), 0755);
+      WriteBytes(target + "/inside.txt", earlier);
+    });
+    const auto seen = PressAnswering(window->btnExportSRT(), {"file:" + target});
+    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_TRUE(replace.Replaced());
+    EXPECT_EQ(replace.Messages(),
+              std::vector<std::string>{std::string("Unable to save SRT file: ") +
+                                       std::strerror(EISDIR)});
+    EXPECT_TRUE(files_test::IsFolder(target));
+    EXPECT_EQ(ReadBytes(target + "/inside.txt"), earlier);
+    EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"song.srt"});
+    EXPECT_EQ(Entries(target), std::set<std::string>{"inside.txt"});
+  }
+  {
+    SCOPED_TRACE("a write that fails part-way under a file-size limit");
+    TempDir dir;
+    const std::string target = dir / "song.lrc";
+    WriteBytes(target, earlier);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limit = saved;
+    limit.rlim_cur = 16;  // the LRC text is longer: the write stops part-way
+    std::vector<ui::SeenDialog> seen;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    seen = PressAnswering(window->btnExportLRC(), {"file:" + target, "Replace", "OK"});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().text, std::string("Unable to save LRC file: ") + std::strerror(EFBIG));
+    EXPECT_EQ(ReadBytes(target), earlier);
+    EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"song.lrc"});
+  }
+  EXPECT_TRUE(files_ui::SpaceStamps(*window)) << "a failed export leaves the session running";
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <gtkmm/menu.h>
+#include <gtkmm/textview.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "custom_buttons/desktop_custom_button.h"
+#include "files_ui_support.h"
+#include "main_window/win_main.h"
+#include "program_fixture.h"
+#include "tests/unit/files_support.h"
+#include "toolkit/desktop_text_area.h"
+#include "toolkit/desktop_text_field.h"
+#include "win_main_test_peer.h"
+
+using files_test::Entries;
+using files_test::ReadBytes;
+using files_test::TempDir;
+using files_test::WriteBytes;
+using files_ui::PressAnswering;
+using Peer = winMainTestPeer;
+
+namespace {
+
+class FilesLyricsText : public testing::Test {
+ protected:
+  void SetUp() override {
+    CloseAllWindows();
+    window = MainWindow();
+  }
+  void TearDown() override { CloseAllWindows(); }
+
+  toolkit::DesktopTextArea& Lyrics() { return *window->txtLyrics(); }
+
+  std::shared_ptr<class winMain> window;
+};
+
+bool ContextMenuShown() {
+  for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
+    if (w->get_visible() && dynamic_cast<Gtk::Menu*>(w->get_child()) != nullptr) return true;
+  }
+  return false;
+}
+
+TEST_F(FilesLyricsText, LoadTurnsLineEndingsIntoLfAndResetsTheSession) {
+  struct Case {
+    std::string bytes, text;
+  };
+  const Case cases[] = {
+      {"One\r\nTwo\r\n", "One\nTwo\n"},
+      {"One\rTwo\rThree", "One\nTwo\nThree"},
+      {"Mixed\r\nends\rhere\n", "Mixed\nends\nhere\n"},
+      {"\xEF\xBB\xBFMarked\n", "Marked\n"},
+      {"", ""},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Lyrics().SetText("Old A\nOld B\nOld C\n");
+    files_ui::StartSession(*window);
+    ASSERT_TRUE(files_ui::SpaceStamps(*window));
+    WriteBytes(dir / "lyrics.txt", c.bytes);
+    const auto seen = PressAnswering(window->btnLoadText(), {"file:" + (dir / "lyrics.txt")});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "Load Lyrics Text");
+    EXPECT_EQ(Lyrics().Text(), c.text);
+    // Reset: playback stopped, no stamps, not in the preview either, no
+    // highlight.
+    EXPECT_FALSE(Peer::IsPlaying(*window));
+    EXPECT_TRUE(Peer::StampSeconds(*window).empty());
+    EXPECT_EQ(Peer::CurrentLine(*window), 0);
+    EXPECT_EQ(files_ui::TimedLines(*window), 0);
+    EXPECT_EQ(Lyrics().SelectionLength(), 0);
+  }
+}
+
+TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
+  const std::string text = "Keep 1\nKeep 2\nKeep 3\nKeep 4\nKeep 5\nKeep 6\nKeep 7\nKeep 8\n";
+  Lyrics().SetText(text);
+  files_ui::StartSession(*window);
+  ASSERT_TRUE(files_ui::SpaceStamps(*window));
+
+  TempDir dir;
+  WriteBytes(dir / "latin1.txt", "Caf\xE9 au lait\n");
+  WriteBytes(dir / "nul.txt", std::string("before\0after", 12));
+  WriteBytes(dir / "locked.txt", "no permission");
+  ::chmod((dir / "locked.txt").c_str(), 0000);
+  // Reading a process's memory from offset 0 fails with an I/O error.
+  ASSERT_EQ(::symlink("/proc/self/mem", (dir / "unreadable.txt").c_str()), 0);
+  const std::string not_text = "Unable to load text file: The file is not UTF-8 text.";
+  struct Case {
+    std::vector<std::string> answers;
+    std::string message;  // empty: no message at all
+  };
+  const Case cases[] = {
+      {{"cancel"}, ""},
+      {{"file:" + (dir / "latin1.txt"), "OK"}, not_text},
+      {{"file:" + (dir / "nul.txt"), "OK"}, not_text},
+      {{"file:" + (dir / "locked.txt"), "OK"},
+       std::string("Unable to load text file: ") + std::strerror(EACCES)},
+      {{"file:" + (dir / "unreadable.txt"), "OK"},
+       std::string("Unable to load text file: ") + std::strerror(EIO)},
+  };
+  std::size_t stamps = Peer::StampSeconds(*window).size();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers[0]);
+    std::vector<ui::SeenDialog> seen;
+    {
+      files_test::WithoutPermissionOverride no_override;
+      seen = PressAnswering(window->btnLoadText(), c.answers);
+    }
+    ASSERT_EQ(seen.size(), c.answers.size());
+    if (!c.message.empty()) {
+      EXPECT_EQ(seen.back().text, c.message);
+    }
+    EXPECT_EQ(Lyrics().Text(), text);
+    EXPECT_EQ(Peer::StampSeconds(*window).size(), stamps) << "the stamps stay";
+    EXPECT_TRUE(files_ui::SpaceStamps(*window)) << "the session still runs";
+    ++stamps;
+  }
+}
+
+TEST_F(FilesLyricsText, SaveWritesTheBoxByteForByte) {
+  TempDir dir;
+  auto seen = PressAnswering(window->btnSaveLyricsText(), {"OK", "cancel"});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, "No lyrics text to export.");
+
+  const std::string texts[] = {
+      "\n",
+      "  Verse one  \n\nChorus — ünïcödé 🎵\n\n\n",
+      " ",
+  };
+  for (const std::string& text : texts) {
+    Lyrics().SetText(text);
+    const std::string target = dir / "lyrics.txt";
+    const bool replaces = ::access(target.c_str(), F_OK) == 0;
+    std::vector<std::string> answers = {"file:" + target};
+    if (replaces) answers.push_back("Replace");
+    answers.push_back("OK");
+    seen = PressAnswering(window->btnSaveLyricsText(), answers);
+    ASSERT_EQ(seen.size(), answers.size());
+    EXPECT_EQ(seen.back().text, "Lyrics text file saved: " + target);
+    EXPECT_EQ(ReadBytes(target), text);
+    EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"lyrics.txt"});
+  }
+}
+
+TEST_F(FilesLyricsText, SaveFailureKeepsTheEarlierFile) {
+  Lyrics().SetText("new lyrics\n");
+  TempDir dir;
+  ::mkdir((dir / "ro").c_str(), 0755);
+  const std::string target = dir / "ro/lyrics.txt";
+  WriteBytes(target, "earlier lyrics\n");
+  ::chmod((dir / "ro").c_str(), 0555);
+  std::vector<ui::SeenDialog> seen;
+  {
+    files_test::WithoutPermissionOverride no_override;
+    seen = PressAnswering(window->btnSaveLyricsText(), {"file:" + target, "Replace", "OK"});
+  }
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().text,
+            std::string("Unable to save lyrics text file: ") + std::strerror(EACCES));
+  EXPECT_EQ(ReadBytes(target), "earlier lyrics\n");
+  EXPECT_EQ(Entries(dir / "ro"), std::set<std::string>{"lyrics.txt"});
+  EXPECT_EQ(Lyrics().Text(), "new lyrics\n");
+}
+
+TEST_F(FilesLyricsText, CopyPutsTheUntrimmedTextOnTheClipboard) {
+  files_ui::SetClipboardText("before");
+  Lyrics().SetText("  \n \t\n ");
+  auto seen = PressAnswering(window->btnCopyLyricsText(), {"OK"});
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(files_ui::ClipboardText(), "before");
+
+  const std::string text = "\n  Line one \nLine two\n\n";
+  Lyrics().SetText(text);
+  seen = PressAnswering(window->btnCopyLyricsText(), {"OK"});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, "Lyrics text copied to clipboard");
+  EXPECT_EQ(files_ui::ClipboardText(), text);
+  EXPECT_EQ(Lyrics().Text(), text);
+}
+
+// The box's pixel position of a character offset, in the view's window.
+void OffsetPoint(Gtk::TextView& view, int offset, int& x, int& y) {
+  Gdk::Rectangle where;
+  view.get_iter_location(view.get_buffer()->get_iter_at_offset(offset), where);
+  view.buffer_to_window_coords(Gtk::TEXT_WINDOW_TEXT, where.get_x(), where.get_y(), x, y);
+  y += where.get_height() / 2;
+  x += 1;
+}
+
+TEST_F(FilesLyricsText, RightClickPastesAtTheCaretWithoutAMenu) {
+  Gtk::TextView& view = Lyrics().GtkTextView();
+  Lyrics().SetText("ab\ncd\n");
+  ui::Pump(30);
+  int x = 0, y = 0;
+  OffsetPoint(view, 4, x, y);  // between c and d
+
+  files_ui::SetClipboardText("PASTED");
+  Lyrics().SetSelectionStart(1);
+  ui::DialogAnswerer none({"OK"});
+  ui::Click(view, x, y, 3);
+  ui::Pump(50);
+  EXPECT_EQ(Lyrics().Text(), "aPASTEDb\ncd\n") << "pasted at the caret, not at the click";
+  EXPECT_FALSE(ContextMenuShown());
+
+  files_ui::ClearClipboard();
+  ui::Click(view, x, y, 3);
+  ui::Pump(50);
+  EXPECT_EQ(Lyrics().Text(), "aPASTEDb\ncd\n");
+  EXPECT_FALSE(ContextMenuShown());
+
+  // A left click moves the caret to where it lands, as usual.
+  OffsetPoint(view, 10, x, y);  // between the second c and d
+  ui::Click(view, x, y, 1);
+  ui::Pump(50);
+  EXPECT_EQ(Lyrics().SelectionStart(), 10);
+  EXPECT_EQ(Lyrics().Text(), "aPASTEDb\ncd\n");
+  EXPECT_TRUE(none.Seen().empty());
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <functional>
+
+#include "custom_buttons/desktop_custom_button.h"
+#include "files_ui_support.h"
+#include "main_window/win_main.h"
+#include "program_fixture.h"
+#include "tests/unit/files_support.h"
+#include "toolkit/desktop_text_area.h"
+#include "toolkit/desktop_text_field.h"
+
+using files_test::TempDir;
+using files_test::WriteBytes;
+
+namespace {
+
+// Each case opens a fresh main window with the working directory in a
+// scratch folder, the settings file's only place.
+class FilesSettings : public testing::Test {
+ protected:
+  void SetUp() override {
+    char cwd[PATH_MAX];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    saved_cwd_ = cwd;
+    CloseAllWindows();
+  }
+  void TearDown() override {
+    CloseAllWindows();
+    ASSERT_EQ(::chdir(saved_cwd_.c_str()), 0);
+  }
+
+  // Opens the main window in `folder`; any message box is answered and noted.
+  std::shared_ptr<class winMain> OpenIn(const std::string& folder) {
+    CloseAllWindows();
+    EXPECT_EQ(::chdir(folder.c_str()), 0);
+    ui::DialogAnswerer answerer({"OK", "OK"});
+    auto window = MainWindow();
+    messages = answerer.Texts();
+    return window;
+  }
+
+  std::vector<std::string> messages;
+
+ private:
+  std::string saved_cwd_;
+};
+
+TEST_F(FilesSettings, FirstTwoLinesFillArtistAndAuthor) {
+  struct Case {
+    const char* name;
+    std::function<void(const TempDir&)> prepare;
+    std::string artist, author;
+  };
+  const auto file = [](std::string bytes) {
+    return [bytes](const TempDir& d) { WriteBytes(d / "Settings.txt", bytes); };
+  };
+  const Case cases[] = {
+      {"no file", [](const TempDir&) {}, "", ""},
+      {"two lines and more", file("The Artist\nThe Author\nignored\nalso ignored\n"), "The Artist",
+       "The Author"},
+      {"CR LF endings", file("Artist\r\nAuthor\r\n"), "Artist", "Author"},
+      {"blanks kept", file("  Name \n\tWriter\t"), "  Name ", "\tWriter\t"},
+      {"one line", file("Solo"), "Solo", ""},
+      {"empty file", file(""), "", ""},
+      {"empty first line", file("\nOnly Author\n"), "", "Only Author"},
+      {"byte-order mark", file("\xEF\xBB\xBF" "Marked\nAuthor"), "Marked", "Author"},
+      {"not UTF-8", file("Caf\xE9\nAuthor\n"), "", ""},
+      {"a NUL byte", file(std::string("Ar\0tist\nAuthor", 14)), "", ""},
+      {"a folder of that name",
+       [](const TempDir& d) { ::mkdir((d / "Settings.txt").c_str(), 0755); }, "", ""},
+      {"a link to the file",
+       [](const TempDir& d) {
+         ::mkdir((d / "elsewhere").c_str(), 0755);
+         WriteBytes(d / "elsewhere/real.txt", "Linked Artist\nLinked Author\n");
+         (void)::symlink("elsewhere/real.txt", (d / "Settings.txt").c_str());
+       },
+       "Linked Artist", "Linked Author"},
+      {"a pipe without a writer",
+       [](const TempDir& d) { ::mkfifo((d / "Settings.txt").c_str(), 0644); }, "", ""},
+      {"a dangling link",
+       [](const TempDir& d) { (void)::symlink("missing.txt", (d / "Settings.txt").c_str()); }, "",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    c.prepare(dir);
+    auto window = OpenIn(dir.Path());
+    EXPECT_EQ(window->txtArtist()->Text(), c.artist);
+    EXPECT_EQ(window->txtAuthor()->Text(), c.author);
+    EXPECT_EQ(window->txtTitle()->Text(), "");
+    EXPECT_EQ(window->txtAlbum()->Text(), "");
+    EXPECT_EQ(window->txtLyrics()->Text(), "");
+    EXPECT_EQ(window->txtPreview()->Text(), "");
+    EXPECT_TRUE(messages.empty()) << messages.front();
+  }
+}
+
+TEST_F(FilesSettings, UnreadableFileIsPassedOverSilently) {
+  TempDir dir;
+  WriteBytes(dir / "Settings.txt", "Secret Artist\nSecret Author\n");
+  ::chmod((dir / "Settings.txt").c_str(), 0000);
+  std::shared_ptr<class winMain> window;
+  {
+    files_test::WithoutPermissionOverride no_override;
+    window = OpenIn(dir.Path());
+  }
+  EXPECT_EQ(window->txtArtist()->Text(), "");
+  EXPECT_EQ(window->txtAuthor()->Text(), "");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FilesSettings, WorkingDirectoryDecidesNotTheProgramFolder) {
+  char exe[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  ASSERT_GT(n, 0);
+  const std::string program = std::string(exe, n);
+  const std::string beside = program.substr(0, program.rfind('/')) + "/Settings.txt";
+  ASSERT_NE(::access(beside.c_str(), F_OK), 0) << "a stray " << beside;
+  WriteBytes(beside, "Program Folder Artist\nProgram Folder Author\n");
+
+  TempDir elsewhere;
+  auto window = OpenIn(elsewhere.Path());
+  EXPECT_EQ(window->txtArtist()->Text(), "");
+  EXPECT_EQ(window->txtAuthor()->Text(), "");
+
+  TempDir with_file;
+  WriteBytes(with_file / "Settings.txt", "Working Artist\nWorking Author\n");
+  window = OpenIn(with_file.Path());
+  ::unlink(beside.c_str());
+  EXPECT_EQ(window->txtArtist()->Text(), "Working Artist");
+  EXPECT_EQ(window->txtAuthor()->Text(), "Working Author");
+
+  // The tags reach the preview at its next refresh, not at opening.
+  EXPECT_EQ(window->txtPreview()->Text(), "");
+  files_ui::PressAnswering(window->btnGenerate(), {});
+  const std::string preview = window->txtPreview()->Text();
+  EXPECT_NE(preview.find("[ar:Working Artist]"), std::string::npos) << preview;
+  EXPECT_NE(preview.find("[au:Working Author]"), std::string::npos) << preview;
+}
+
+TEST_F(FilesSettings, VanishedWorkingDirectoryOpensWithEmptyFields) {
+  char gone[] = "/tmp/quill-files-gone-XXXXXX";
+  ASSERT_NE(::mkdtemp(gone), nullptr);
+  ASSERT_EQ(::chdir(gone), 0);
+  ASSERT_EQ(::rmdir(gone), 0);
+  CloseAllWindows();
+  ui::DialogAnswerer answerer({"OK"});
+  auto window = MainWindow();
+  EXPECT_TRUE(answerer.Seen().empty());
+  EXPECT_EQ(window->txtArtist()->Text(), "");
+  EXPECT_EQ(window->txtAuthor()->Text(), "");
+}
+
+}  // namespace

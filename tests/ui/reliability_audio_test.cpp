@@ -1,0 +1,240 @@
+// Broken and vanishing audio files on the real main window: each gives its
+// message, loses nothing, and the window works on afterwards.
+#include <gtest/gtest.h>
+
+#include <gdk/gdkkeysyms.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "custom_buttons/desktop_custom_button.h"
+#include "program_fixture.h"
+#include "session_support.h"
+#include "toolkit/desktop_label.h"
+#include "toolkit/desktop_movie_player.h"
+#include "toolkit/folder_item.h"
+#include "toolkit/desktop_text_area.h"
+#include "toolkit/movie.h"
+#include "toolkit/runtime.h"
+#include "ui_support.h"
+#include "win_main_test_peer.h"
+
+using Peer = winMainTestPeer;
+using namespace session_fixtures;
+
+namespace {
+
+std::string Fixture(const std::string& name) { return TempFolder() + "/reliability-" + name; }
+
+void Truncate(const std::string& path, double fraction) {
+  const auto size = std::filesystem::file_size(path);
+  std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size * fraction));
+}
+
+// A WAV whose RIFF and data sizes claim ten times the samples it holds.
+void OverclaimWavData(const std::string& path) {
+  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const std::size_t data = bytes.find("data");
+  ASSERT_NE(data, std::string::npos);
+  std::uint32_t size = 0;
+  std::memcpy(&size, bytes.data() + data + 4, 4);
+  const std::uint32_t claimed = size * 10;
+  const std::uint32_t riff = claimed + static_cast<std::uint32_t>(data);  // file size - 8
+  f.seekp(4);
+  f.write(reinterpret_cast<const char*>(&riff), 4);
+  f.seekp(static_cast<std::streamoff>(data + 4));
+  f.write(reinterpret_cast<const char*>(&claimed), 4);
+}
+
+class ReliabilityAudio : public testing::Test {
+ protected:
+  void SetUp() override {
+    CloseAllWindows();
+    w = MainWindow();
+    good = Fixture("good.wav");
+    WriteWavTone(good, 20.0);
+    reports_before = toolkit::UnhandledExceptionReports();
+  }
+  void TearDown() override {
+    EXPECT_EQ(toolkit::UnhandledExceptionReports(), reports_before);
+    CloseAllWindows();
+  }
+
+  // Presses the button answering its dialogs in turn; the texts of the
+  // message boxes it showed (file dialogs left out).
+  std::vector<std::string> Press(DesktopCustomButton* button, std::vector<std::string> answers) {
+    ui::DialogAnswerer answerer(std::move(answers));
+    Gtk::Widget& widget = button->Widget();
+    ui::Click(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2);
+    ui::Pump(20);
+    std::vector<std::string> texts;
+    for (const ui::SeenDialog& d : answerer.Seen()) {
+      if (d.title != "Select Audio File") texts.push_back(d.text);
+    }
+    return texts;
+  }
+  std::vector<std::string> Load(const std::string& path) {
+    return Press(w->btnLoadAudio(), {"file:" + path, "OK", "OK"});
+  }
+  std::vector<std::string> Play() { return Press(w->btnPlay(), {"OK", "OK"}); }
+  void Space() {
+    w->GtkWindow().unset_focus();
+    ui::Key(w->GtkWindow(), GDK_KEY_space);
+    ui::Pump(10);
+  }
+  void CheckStamps() {
+    EXPECT_EQ(Peer::StampSeconds(*w).size(), Peer::StampTexts(*w).size());
+    EXPECT_EQ(Peer::CurrentLine(*w), static_cast<std::int64_t>(Peer::StampSeconds(*w).size()));
+  }
+
+  std::shared_ptr<class winMain> w;
+  std::string good;
+  int reports_before = 0;
+};
+
+// Each broken file, met at Load Audio or at Play (it broke after loading):
+// the message shown, the lyrics, stamps, label and loaded audio kept, and a
+// good file loading, playing and stamping afterwards.
+TEST_F(ReliabilityAudio, BrokenFilesGiveTheirMessageAndLoseNothing) {
+  const std::string kUnsupported = "This audio format is not supported on your system.";
+  struct Case {
+    std::string name;
+    std::function<bool(const std::string&)> make;  // false: the fixture can't be made here
+    bool breaks_after_loading;                      // met by Play rather than by Load Audio
+    std::function<std::vector<std::string>(const std::string&)> expected;
+  };
+  const std::vector<Case> cases = {
+      {"deleted.wav",
+       [](const std::string& p) { return std::remove(p.c_str()) == 0; }, true,
+       [](const std::string& p) {
+         return std::vector<std::string>{"Unable to restart audio: Cannot open \"" + p +
+                                         "\": No such file or directory"};
+       }},
+      {"garbage.wav",
+       [](const std::string& p) {
+         std::string junk(64 * 1024, '\0');
+         for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 7919u) >> 3);
+         WriteTextFile(p, junk);
+         return true;
+       },
+       true,
+       [](const std::string&) {
+         return std::vector<std::string>{"Unable to restart audio: Unsupported format"};
+       }},
+      {"emptied.wav", [](const std::string& p) { WriteTextFile(p, ""); return true; }, true,
+       [](const std::string&) {
+         return std::vector<std::string>{"Unable to restart audio: Unsupported format"};
+       }},
+      {"zero.wav", [](const std::string& p) { WriteTextFile(p, ""); return true; }, false,
+       [&](const std::string&) { return std::vector<std::string>{kUnsupported}; }},
+      {"no-audio-track.m4a", [](const std::string& p) { return WriteVideoOnly(p); }, false,
+       [&](const std::string&) { return std::vector<std::string>{kUnsupported}; }},
+      {"header-only.mp3",
+       [](const std::string& p) {
+         if (!EncodeTone(p, 4.0, "lamemp3enc")) return false;
+         std::filesystem::resize_file(p, 3);
+         return true;
+       },
+       false, [&](const std::string&) { return std::vector<std::string>{kUnsupported}; }},
+  };
+
+  w->txtLyrics()->SetText("One\nTwo\n\nThree\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Fixture(c.name);
+    // Where it is met at Play, a good copy is loaded first and then broken.
+    if (c.breaks_after_loading) {
+      WriteWavTone(path, 20.0);
+      ASSERT_TRUE(Load(path).empty());
+    } else {
+      ASSERT_TRUE(Load(good).empty());
+    }
+    Peer::SetStamps(*w, {0.0, 1.5}, {"One", "Two"});
+    const std::string label = w->lblAudioInfo()->Text();
+    const toolkit::MovieRef movie = w->mpAudio()->Movie();
+    ASSERT_TRUE(c.make(path)) << "the fixture could not be made";
+
+    const auto shown = c.breaks_after_loading ? Play() : Load(path);
+    EXPECT_EQ(shown, c.expected(path));
+    EXPECT_FALSE(Peer::IsPlaying(*w));
+    EXPECT_EQ(w->txtLyrics()->Text(), "One\nTwo\n\nThree\n");
+    EXPECT_EQ(Peer::StampTexts(*w), (std::vector<std::string>{"One", "Two"}));
+    EXPECT_EQ(w->lblAudioInfo()->Text(), label);
+    if (!c.breaks_after_loading) {
+      EXPECT_EQ(w->mpAudio()->Movie(), movie) << "the earlier audio stays loaded";
+      EXPECT_EQ(Peer::AudioFile(*w)->NativePath(), good);
+    }
+    CheckStamps();
+
+    // Usable afterwards: a good file loads, plays and stamps.
+    ASSERT_TRUE(Load(good).empty());
+    EXPECT_EQ(w->lblAudioInfo()->Text(), "Loaded: reliability-good.wav");
+    EXPECT_TRUE(Play().empty());
+    ASSERT_TRUE(Peer::IsPlaying(*w));
+    Space();
+    EXPECT_EQ(Peer::StampTexts(*w), (std::vector<std::string>{"One", "Two"}));
+    EXPECT_GT(Peer::StampSeconds(*w).back(), 0.0);
+    CheckStamps();
+    Press(w->btnStop(), {});
+  }
+}
+
+// Damaged files that still hold sound load and play as far as they go; the
+// session runs and stamps; nothing crashes when the data runs out.
+TEST_F(ReliabilityAudio, DamagedButPlayableFilesLoadAndPlay) {
+  struct Case {
+    std::string name;
+    std::function<bool(const std::string&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"truncated.mp3",
+       [](const std::string& p) {
+         if (!EncodeTone(p, 4.0, "lamemp3enc")) return false;
+         Truncate(p, 0.4);  // mid-frame, a second and a half of sound
+         return true;
+       }},
+      {"overclaiming.wav",
+       [](const std::string& p) {
+         WriteWavTone(p, 1.0);
+         OverclaimWavData(p);
+         return true;
+       }},
+      {"truncated.wav",
+       [](const std::string& p) {
+         WriteWavTone(p, 4.0);
+         Truncate(p, 0.3);
+         return true;
+       }},
+  };
+  w->txtLyrics()->SetText("One\nTwo\nThree\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Fixture(c.name);
+    ASSERT_TRUE(c.make(path)) << "the fixture could not be made";
+    EXPECT_TRUE(Load(path).empty());
+    const std::string name = std::filesystem::path(path).filename();
+    EXPECT_EQ(w->lblAudioInfo()->Text(), "Loaded: " + name);
+    EXPECT_TRUE(Play().empty());
+    ASSERT_TRUE(Peer::IsPlaying(*w));
+    // Past the end of the sound the session still runs.
+    ui::Pump(1800);
+    Space();
+    Space();
+    EXPECT_EQ(Peer::StampTexts(*w), (std::vector<std::string>{"One", "Two", "Three"}));
+    EXPECT_GT(Peer::StampSeconds(*w)[1], 1.7);
+    CheckStamps();
+    Press(w->btnStop(), {});
+    EXPECT_FALSE(Peer::IsPlaying(*w));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// Large inputs on the real main window: a lyrics file of many megabytes loads,
+// stamps and exports; a 100 MB one-line settings file does not hang the opening.
+#include <gtest/gtest.h>
+
+#include <gdk/gdkkeysyms.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "custom_buttons/desktop_custom_button.h"
+#include "program_fixture.h"
+#include "session_support.h"
+#include "tests/unit/files_support.h"
+#include "toolkit/desktop_text_area.h"
+#include "toolkit/desktop_text_field.h"
+#include "toolkit/runtime.h"
+#include "toolkit/text.h"
+#include "ui_support.h"
+#include "win_main_test_peer.h"
+
+using Peer = winMainTestPeer;
+using files_test::ReadBytes;
+using files_test::TempDir;
+using files_test::WriteBytes;
+
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// GTK lays a text view out in the background, a piece at a time, and input
+// is served between the pieces. These deliver an event and give the loop a
+// bounded number of turns, so what is timed is the command's own work, not
+// the layout of a million lines that follows it.
+void Deliver(GdkEvent* event) {
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+  for (int i = 0; i < 50 && gtk_events_pending(); ++i) gtk_main_iteration_do(false);
+}
+
+GdkEvent* ButtonEvent(Gtk::Widget& widget, GdkEventType type) {
+  GdkEvent* event = gdk_event_new(type);
+  event->button.window = GDK_WINDOW(g_object_ref(widget.get_window()->gobj()));
+  event->button.send_event = TRUE;
+  event->button.time = GDK_CURRENT_TIME;
+  const Gtk::Allocation a = widget.get_allocation();
+  // Coordinates are relative to the GdkWindow, which may be an ancestor's.
+  const int origin_x = widget.get_has_window() ? 0 : a.get_x();
+  const int origin_y = widget.get_has_window() ? 0 : a.get_y();
+  event->button.x = origin_x + a.get_width() / 2;
+  event->button.y = origin_y + a.get_height() / 2;
+  event->button.button = 1;
+  event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+  gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+  return event;
+}
+
+// Clicks the button answering its dialogs in turn; the message texts shown,
+// file dialogs left out.
+std::vector<std::string> Press(DesktopCustomButton* button, std::vector<std::string> answers) {
+  ui::DialogAnswerer answerer(std::move(answers));
+  Deliver(ButtonEvent(button->Widget(), GDK_BUTTON_PRESS));
+  Deliver(ButtonEvent(button->Widget(), GDK_BUTTON_RELEASE));
+  std::vector<std::string> texts;
+  for (const ui::SeenDialog& d : answerer.Seen()) {
+    if (d.buttons.size() == 1) texts.push_back(d.text);  // message boxes have one button
+  }
+  return texts;
+}
+
+void Space(Gtk::Window& window) {
+  window.unset_focus();
+  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+    GdkEvent* event = gdk_event_new(type);
+    event->key.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.keyval = GDK_KEY_space;
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+    Deliver(event);
+  }
+}
+
+class ReliabilitySize : public testing::Test {
+ protected:
+  void SetUp() override {
+    char cwd[PATH_MAX];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    saved_cwd_ = cwd;
+    CloseAllWindows();
+    reports_before_ = toolkit::UnhandledExceptionReports();
+  }
+  void TearDown() override {
+    EXPECT_EQ(toolkit::UnhandledExceptionReports(), reports_before_);
+    CloseAllWindows();
+    ASSERT_EQ(::chdir(saved_cwd_.c_str()), 0);
+  }
+
+ private:
+  std::string saved_cwd_;
+  int reports_before_ = 0;
+};
+
+TEST_F(ReliabilitySize, HugeOneLineSettingsFileDoesNotHangTheOpening) {
+  TempDir dir;
+  std::string line(100u << 20, 'a');
+  for (std::size_t i = 0; i < line.size(); i += 97) line[i] = ' ';
+  WriteBytes(dir / "Settings.txt", line);
+  ASSERT_EQ(::chdir(dir.Path().c_str()), 0);
+
+  const auto start = std::chrono::steady_clock::now();
+  ui::DialogAnswerer answerer({"OK", "OK"});
+  auto w = MainWindow();
+  const double opening = SecondsSince(start);
+  std::printf("opening with a 100 MB settings line: %.2f s\n", opening);
+  EXPECT_LT(opening, 20.0);
+  EXPECT_TRUE(answerer.Texts().empty());
+  EXPECT_EQ(w->txtAuthor()->Text(), "");
+  // A text field keeps what it can hold of the line (GTK's limit is 65535
+  // characters), from its start.
+  const std::string artist = w->txtArtist()->Text();
+  EXPECT_FALSE(artist.empty());
+  EXPECT_TRUE(line.starts_with(artist)) << artist.size() << " bytes";
+
+  // The window answers afterwards.
+  const auto typed = std::chrono::steady_clock::now();
+  w->txtTitle()->GtkEntry().grab_focus();
+  ui::Type(w->GtkWindow(), "Song");
+  std::printf("typing four letters: %.2f s\n", SecondsSince(typed));
+  EXPECT_EQ(w->txtTitle()->Text(), "Song");
+}
+
+TEST_F(ReliabilitySize, LargeLyricsLoadStampAndExport) {
+  TempDir dir;
+  // Numbered lines with blank lines between verses: 8 MB here, and 50 MB
+  // (1.1 million lines) with QUILL_LYRICS_MB=50, which takes minutes.
+  const char* env = std::getenv("QUILL_LYRICS_MB");
+  const std::size_t megabytes = env != nullptr ? std::max(1, std::atoi(env)) : 8;
+  std::string lyrics;
+  lyrics.reserve((megabytes + 2) << 20);
+  char line[64];
+  int n = 0;
+  while (lyrics.size() < (megabytes << 20)) {
+    std::snprintf(line, sizeof line, "Line %07d of a very long song, sung slowly\r\n", n);
+    lyrics += line;
+    if (++n % 8 == 0) lyrics += "\r\n";
+  }
+  WriteBytes(dir / "long.txt", lyrics);
+  const std::string tone = dir / "tone.wav";
+  session_fixtures::WriteWavTone(tone, 30.0);
+  ASSERT_EQ(::chdir(dir.Path().c_str()), 0);
+  auto w = MainWindow();
+  w->txtTitle()->SetText("Long");
+
+  auto t = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Press(w->btnLoadText(), {"file:" + (dir / "long.txt"), "OK"}).empty());
+  const double load = SecondsSince(t);
+  const std::string held = w->txtLyrics()->Text();
+  EXPECT_EQ(held.size() + static_cast<std::size_t>(n) + n / 8, lyrics.size()) << "CR LF became LF";
+  EXPECT_TRUE(held == toolkit::ReplaceLineEndings(lyrics, "\n"));
+
+  EXPECT_TRUE(Press(w->btnLoadAudio(), {"file:" + tone, "OK"}).empty());
+  t = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Press(w->btnPlay(), {"OK"}).empty());
+  const double play = SecondsSince(t);
+  ASSERT_TRUE(Peer::IsPlaying(*w));
+  t = std::chrono::steady_clock::now();
+  for (int i = 0; i < 3; ++i) Space(w->GtkWindow());
+  const double stamps = SecondsSince(t) / 3;
+  ASSERT_EQ(Peer::StampTexts(*w).size(), 4u);
+  EXPECT_EQ(Peer::StampTexts(*w)[3], "Line 0000003 of a very long song, sung slowly");
+  EXPECT_EQ(Peer::CurrentLine(*w), 4);
+
+  // A save dialog may be shown again while the chooser is still busy.
+  const std::string lrc_path = dir / "long.lrc", srt_path = dir / "long.srt";
+  t = std::chrono::steady_clock::now();
+  EXPECT_EQ(Press(w->btnExportLRC(), {"file:" + lrc_path, "file:" + lrc_path, "OK"}),
+            std::vector<std::string>{"LRC file saved: " + lrc_path});
+  const double export_lrc = SecondsSince(t);
+  EXPECT_EQ(Press(w->btnExportSRT(), {"file:" + srt_path, "file:" + srt_path, "OK"}),
+            std::vector<std::string>{"SRT file saved: " + srt_path});
+  std::printf("%zu bytes of lyrics: load %.2f s, Play %.2f s, a stamp %.2f s, Export LRC %.2f s\n",
+              lyrics.size(), load, play, stamps, export_lrc);
+  const std::string lrc = ReadBytes(lrc_path);
+  EXPECT_TRUE(lrc.starts_with("[ti:Long]\n\n[00:00.00]Line 0000000 of a very long song, sung slowly\n"));
+  EXPECT_EQ(static_cast<int>(toolkit::Split(lrc, "\n").size()), 2 + n);
+  char last[96];
+  std::snprintf(last, sizeof last, "[00:00.00]Line %07d of a very long song, sung slowly", n - 1);
+  EXPECT_TRUE(lrc.ends_with(last));
+  const std::string srt = ReadBytes(srt_path);
+  EXPECT_EQ(toolkit::Split(srt, "\n").size(), 4u * 4 - 1) << "four cues, trimmed";
+  Press(w->btnStop(), {});
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "sync/lrc_text.h"
+#include "sync/lyric_lines_text.h"
+#include "sync/srt_text.h"
+
+using lyricsync::BuildLrcText;
+using lyricsync::BuildSrtText;
+using lyricsync::FormatLrcTimestamp;
+using lyricsync::FormatSrtTimestamp;
+using lyricsync::LrcMetadata;
+using lyricsync::LyricLineRange;
+using lyricsync::LyricLines;
+using lyricsync::StampSnapshot;
+
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += "\n";
+    out += lines[i];
+  }
+  return out;
+}
+
+TEST(SyncLrcTimestamp, RoundsFirstThenSplitsMinutes) {
+  const struct {
+    double seconds;
+    const char* stamp;
+  } cases[] = {
+      {0, "[00:00.00]"},        {5.25, "[00:05.25]"},      {65.3, "[01:05.30]"},
+      {754.5, "[12:34.50]"},    {59.996, "[01:00.00]"},    {119.999, "[02:00.00]"},
+      {600, "[10:00.00]"},      {6000, "[100:00.00]"},     {-3.2, "[00:00.00]"},
+      {59.994, "[00:59.99]"},   {0.004, "[00:00.00]"},     {0.006, "[00:00.01]"},
+      {3599.999, "[60:00.00]"}, {61.0, "[01:01.00]"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatLrcTimestamp(c.seconds), c.stamp) << c.seconds;
+  }
+}
+
+TEST(SyncSrtTimestamp, RoundsToMillisecondsWithCarry) {
+  const struct {
+    double seconds;
+    const char* stamp;
+  } cases[] = {
+      {0, "00:00:00,000"},          {3725.5, "01:02:05,500"},    {360000, "100:00:00,000"},
+      {59.9996, "00:01:00,000"},    {59.9994, "00:00:59,999"},   {3.4567, "00:00:03,457"},
+      {12.0625, "00:00:12,063"},    {0.0004999, "00:00:00,000"}, {0.0005, "00:00:00,001"},
+      {-1.5, "00:00:00,000"},       {10.2, "00:00:10,200"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatSrtTimestamp(c.seconds), c.stamp) << c.seconds;
+  }
+}
+
+TEST(SyncSnapshot, SortsByTimeCarryingTextsAndReplacesOutput) {
+  std::vector<double> seconds = {9.0};
+  std::vector<std::string> texts = {"stale", "more stale"};
+  StampSnapshot({}, {}, seconds, texts);
+  EXPECT_TRUE(seconds.empty());
+  EXPECT_TRUE(texts.empty());
+
+  StampSnapshot({4.0, 1.5, 4.0, 0.0}, {"c", "b", "d", "a"}, seconds, texts);
+  EXPECT_EQ(seconds, (std::vector<double>{0.0, 1.5, 4.0, 4.0}));
+  // Equal times keep stamping order.
+  EXPECT_EQ(texts, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+  StampSnapshot({2.0}, {"only"}, seconds, texts);
+  EXPECT_EQ(seconds, (std::vector<double>{2.0}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"only"}));
+}
+
+TEST(SyncLrcText, WorkedExample) {
+  LrcMetadata meta{"  Sample Song", "Sample Artist", "", "Sample Author"};
+  const auto lyrics = LyricLines(
+      "Morning comes across the hill\n\n  We walk the river road\nEvening light is falling");
+  const std::string text = BuildLrcText(meta, {0.0, 65.3},
+                                        {"Morning comes across the hill", "We walk the river road"},
+                                        lyrics);
+  EXPECT_EQ(text, Lines({"[ti:Sample Song]", "[ar:Sample Artist]", "[au:Sample Author]", "",
+                         "[00:00.00]Morning comes across the hill",
+                         "[01:05.30]We walk the river road", "[00:00.00]Evening light is falling"}));
+}
+
+TEST(SyncLrcText, TagsAndEmptyLineRules) {
+  const struct {
+    LrcMetadata meta;
+    std::vector<double> seconds;
+    std::vector<std::string> texts;
+    std::vector<std::string> lyrics;
+    std::string expected;
+  } cases[] = {
+      // Nothing at all.
+      {{}, {}, {}, {}, ""},
+      // Only a title: the empty line comes last, so the text ends in LF.
+      {{"Title", "", "", ""}, {}, {}, {}, "[ti:Title]\n"},
+      // Blank values give no tag; brackets and colons are written as they are.
+      {{"   ", " A]b:c ", "\t", ""}, {}, {}, {}, "[ar:A]b:c]\n"},
+      // No tags but stamps: no empty line.
+      {{}, {1.0}, {"One"}, {"One"}, "[00:01.00]One"},
+      // No tags, no stamps: every lyric line untimed, in text order.
+      {{}, {}, {}, {"One", "Two"}, "[00:00.00]One\n[00:00.00]Two"},
+      // All four tags in their order.
+      {{"t", "a", "l", "u"}, {}, {}, {}, "[ti:t]\n[ar:a]\n[al:l]\n[au:u]\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BuildLrcText(c.meta, c.seconds, c.texts, c.lyrics), c.expected);
+  }
+}
+
+TEST(SyncLrcText, UntimedLinesAreTestedByText) {
+  // A repeated chorus stamped once is treated as stamped everywhere; an edited
+  // stamped line comes back untimed; a stamp whose line is gone stays.
+  const std::string text =
+      BuildLrcText({}, {0.0, 2.0, 2.0}, {"Chorus", "Old verse", "Twin"},
+                   {"Chorus", "New verse", "Chorus", "twin", "Late"});
+  EXPECT_EQ(text, Lines({"[00:00.00]Chorus", "[00:02.00]Old verse", "[00:02.00]Twin",
+                         "[00:00.00]New verse", "[00:00.00]twin", "[00:00.00]Late"}));
+}
+
+TEST(SyncLrcText, LongLyricsBuildInLinearTime) {
+  // With a scan of the stamps per lyric line this takes tens of seconds.
+  constexpr int kLines = 40000;
+  std::vector<std::string> lyrics;
+  std::vector<double> seconds;
+  std::vector<std::string> texts;
+  for (int i = 0; i < kLines; ++i) {
+    lyrics.push_back("Line number " + std::to_string(i) + " of a very long song");
+    if (i < kLines / 2) {
+      seconds.push_back(i * 0.5);
+      texts.push_back(lyrics.back());
+    }
+  }
+  const auto begin = std::chrono::steady_clock::now();
+  const std::string text = BuildLrcText({}, seconds, texts, lyrics);
+  const auto took = std::chrono::steady_clock::now() - begin;
+  EXPECT_LT(took, std::chrono::seconds(2));
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kLines - 1);
+  EXPECT_NE(text.find("[00:00.00]Line number 39999 of a very long song"), std::string::npos);
+}
+
+TEST(SyncSrtText, WorkedExampleAndCueEnds) {
+  EXPECT_EQ(BuildSrtText({}, {}), "");
+  EXPECT_EQ(BuildSrtText({0.0}, {"First line"}), "1\n00:00:00,000 --> 00:00:03,000\nFirst line\n");
+  EXPECT_EQ(BuildSrtText({0.0, 2.5, 5.25}, {"First line", "Second line", "Third line"}),
+            Lines({"1", "00:00:00,000 --> 00:00:02,500", "First line", "", "2",
+                   "00:00:02,500 --> 00:00:05,250", "Second line", "", "3",
+                   "00:00:05,250 --> 00:00:08,250", "Third line", ""}));
+  // Equal times: the first cue ends half a second after its start.
+  EXPECT_EQ(BuildSrtText({4.2, 4.2, 7.2}, {"a", "b", "c"}),
+            Lines({"1", "00:00:04,200 --> 00:00:04,700", "a", "", "2",
+                   "00:00:04,200 --> 00:00:07,200", "b", "", "3",
+                   "00:00:07,200 --> 00:00:10,200", "c", ""}));
+}
+
+TEST(SyncSrtText, CueNumbersPastOneThousand) {
+  std::vector<double> seconds;
+  std::vector<std::string> texts;
+  for (int i = 0; i < 1001; ++i) {
+    seconds.push_back(i);
+    texts.push_back("x");
+  }
+  const std::string text = BuildSrtText(seconds, texts);
+  EXPECT_NE(text.find("\n\n1000\n00:16:39,000 --> 00:16:40,000\nx\n\n1001\n"), std::string::npos);
+}
+
+TEST(SyncLyricLines, ListAndHighlightRanges) {
+  const struct {
+    std::string text;
+    std::vector<std::string> lines;
+    // index -> expected {start, length}, or {-1, -1} for none
+    std::vector<std::pair<std::int64_t, std::pair<std::int64_t, std::int64_t>>> ranges;
+  } cases[] = {
+      {"", {}, {{0, {-1, -1}}}},
+      {"\n  \n\t\n", {}, {{0, {-1, -1}}}},
+      {"  Hello  \n\n   \nWorld", {"Hello", "World"}, {{0, {0, 9}}, {1, {15, 5}}, {2, {-1, -1}}}},
+      {"  Hello  \r\n\r\n   \r\nWorld", {"Hello", "World"}, {{0, {0, 9}}, {1, {15, 5}}}},
+      {"  Hello  \r\rWorld\n", {"Hello", "World"}, {{1, {11, 5}}}},
+      {"La\nLa", {"La", "La"}, {{0, {0, 2}}, {1, {3, 2}}}},
+      // Characters, not bytes: accents, CJK and emoji each count one.
+      {"Café ünd\n夜の歌\n\n🎵 la 🎶\nEnd",
+       {"Café ünd", "夜の歌", "🎵 la 🎶", "End"},
+       {{0, {0, 8}}, {1, {9, 3}}, {2, {14, 6}}, {3, {21, 3}}, {-1, {-1, -1}}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LyricLines(c.text), c.lines) << c.text;
+    for (const auto& [index, want] : c.ranges) {
+      const auto got = LyricLineRange(c.text, index);
+      if (want.first < 0) {
+        EXPECT_FALSE(got.has_value()) << c.text << " #" << index;
+      } else {
+        ASSERT_TRUE(got.has_value()) << c.text << " #" << index;
+        EXPECT_EQ(got->start, want.first) << c.text << " #" << index;
+        EXPECT_EQ(got->length, want.second) << c.text << " #" << index;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "gst_movie.h"
+
+#include <glib/gstdio.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+#include "exceptions.h"
+
+namespace toolkit {
+
+namespace {
+
+// playbin's flag for the audio stream; video and subtitles stay off, so a
+// file with pictures in it is still only heard.
+constexpr guint kPlayFlagAudio = 1u << 1;
+
+// Long enough for a large file on a slow disk; a local song prerolls in
+// milliseconds.
+constexpr GstClockTime kPrerollTimeout = 15 * GST_SECOND;
+
+struct ErrorInfo {
+  GQuark domain = 0;
+  int code = 0;
+  std::string message;
+};
+
+ErrorInfo ReadError(GstMessage* message) {
+  GError* error = nullptr;
+  gchar* debug = nullptr;
+  gst_message_parse_error(message, &error, &debug);
+  ErrorInfo info;
+  if (error != nullptr) {
+    info.domain = error->domain;
+    info.code = error->code;
+    info.message = error->message != nullptr ? error->message : "";
+    g_error_free(error);
+  }
+  g_free(debug);
+  return info;
+}
+
+// The errors that mean "this is not something we can play", as opposed to
+// a file that cannot be reached.
+bool IsUnsupportedFormat(const ErrorInfo& info) {
+  if (info.domain == GST_STREAM_ERROR) {
+    switch (info.code) {
+      case GST_STREAM_ERROR_TYPE_NOT_FOUND:
+      case GST_STREAM_ERROR_CODEC_NOT_FOUND:
+      case GST_STREAM_ERROR_WRONG_TYPE:
+      case GST_STREAM_ERROR_DECODE:
+      case GST_STREAM_ERROR_DEMUX:
+      case GST_STREAM_ERROR_FORMAT:
+      case GST_STREAM_ERROR_NOT_IMPLEMENTED:
+        return true;
+      default:
+        return false;
+    }
+  }
+  return info.domain == GST_CORE_ERROR && info.code == GST_CORE_ERROR_MISSING_PLUGIN;
+}
+
+void CheckReadable(const std::string& path) {
+  GStatBuf st;
+  if (g_stat(path.c_str(), &st) != 0) {
+    const int err = errno;
+    throw IOException("Cannot open \"" + path + "\": " + std::strerror(err));
+  }
+  if (S_ISDIR(st.st_mode)) throw IOException("\"" + path + "\" is a folder, not a file.");
+  FILE* probe = g_fopen(path.c_str(), "rb");
+  if (probe == nullptr) {
+    const int err = errno;
+    throw IOException("Cannot read \"" + path + "\": " + std::strerror(err));
+  }
+  std::fclose(probe);
+}
+
+void Dispose(GstElement* pipeline) {
+  gst_element_set_state(pipeline, GST_STATE_NULL);
+  gst_object_unref(pipeline);
+}
+
+}  // namespace
+
+void EnsureGstInitialised() {
+  static std::once_flag once;
+  std::call_once(once, [] { gst_init(nullptr, nullptr); });
+}
+
+std::shared_ptr<Movie> GstMovie::Open(const std::string& native_path) {
+  EnsureGstInitialised();
+  CheckReadable(native_path);
+
+  GError* uri_error = nullptr;
+  gchar* uri = g_filename_to_uri(native_path.c_str(), nullptr, &uri_error);
+  if (uri == nullptr) {
+    std::string text = uri_error != nullptr ? uri_error->message : "invalid file name";
+    if (uri_error != nullptr) g_error_free(uri_error);
+    throw IOException("Cannot open \"" + native_path + "\": " + text);
+  }
+
+  GstElement* pipeline = gst_element_factory_make("playbin", nullptr);
+  if (pipeline == nullptr) {
+    g_free(uri);
+    throw MediaException("GStreamer's playbin element is not installed.");
+  }
+  g_object_set(pipeline, "uri", uri, "flags", kPlayFlagAudio, "volume", 1.0, nullptr);
+  g_free(uri);
+
+  GstBus* bus = gst_element_get_bus(pipeline);
+  const GstStateChangeReturn change = gst_element_set_state(pipeline, GST_STATE_PAUSED);
+  bool prerolled = change == GST_STATE_CHANGE_SUCCESS || change == GST_STATE_CHANGE_NO_PREROLL;
+  ErrorInfo failure;
+  bool failed = false;
+  while (!prerolled && !failed) {
+    GstMessage* message = gst_bus_timed_pop_filtered(
+        bus, kPrerollTimeout,
+        static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE));
+    if (message == nullptr) {
+      gst_object_unref(bus);
+      Dispose(pipeline);
+      throw MediaException("Timed out while opening \"" + native_path + "\".");
+    }
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+      failure = ReadError(message);
+      failed = true;
+    } else if (GST_MESSAGE_SRC(message) == GST_OBJECT(pipeline)) {
+      prerolled = true;
+    }
+    gst_message_unref(message);
+  }
+  gst_object_unref(bus);
+
+  if (failed) {
+    Dispose(pipeline);
+    if (IsUnsupportedFormat(failure)) return nullptr;
+    if (failure.domain == GST_RESOURCE_ERROR) {
+      throw IOException("Cannot read \"" + native_path + "\": " + failure.message);
+    }
+    throw MediaException(failure.message.empty() ? "GStreamer could not open the file."
+                                                 : failure.message);
+  }
+
+  gint audio_streams = 0;
+  g_object_get(pipeline, "n-audio", &audio_streams, nullptr);
+  if (audio_streams <= 0) {
+    Dispose(pipeline);
+    return nullptr;
+  }
+  return std::shared_ptr<Movie>(new GstMovie(pipeline));
+}
+
+GstMovie::~GstMovie() { Dispose(pipeline_); }
+
+void GstMovie::DrainBus() {
+  GstBus* bus = gst_element_get_bus(pipeline_);
+  while (GstMessage* message = gst_bus_pop(bus)) gst_message_unref(message);
+  gst_object_unref(bus);
+}
+
+void GstMovie::Play() {
+  DrainBus();
+  if (!at_start_) {
+    // Back to the beginning; the flush keeps the pipeline prerolled.
+    gst_element_seek_simple(pipeline_, GST_FORMAT_TIME,
+                            static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+                            0);
+  }
+  if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    playing_ = false;
+    throw MediaException("GStreamer could not start playback.");
+  }
+  playing_ = true;
+  at_start_ = false;
+}
+
+void GstMovie::Stop() {
+  DrainBus();
+  if (!playing_ && at_start_) return;
+  if (gst_element_set_state(pipeline_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
+    throw MediaException("GStreamer could not stop playback.");
+  }
+  playing_ = false;
+  // Ready for the next Play from the start, prerolled again.
+  gst_element_seek_simple(pipeline_, GST_FORMAT_TIME,
+                          static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+                          0);
+  at_start_ = true;
+}
+
+double GstMovie::PositionSeconds() const {
+  gint64 position = 0;
+  if (!gst_element_query_position(pipeline_, GST_FORMAT_TIME, &position)) return -1.0;
+  return static_cast<double>(position) / GST_SECOND;
+}
+
+double GstMovie::DurationSeconds() const {
+  gint64 duration = 0;
+  if (!gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &duration)) return -1.0;
+  return static_cast<double>(duration) / GST_SECOND;
+}
+
+}  // namespace toolkit
