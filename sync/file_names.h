@@ -10,9 +10,9 @@ namespace file_names {
 // empty title.
 std::string TitledFileName(std::string_view title, std::string_view extension);
 
-// The name less every character that some file systems refuse or that shells
-// treat specially: < > : " / \ | ? *. Nothing else changes, not even blanks
-// left at the ends.
+// The name less every character that some file systems refuse or that
+// shells give a meaning to: < > : " / \ | ? *. Nothing else changes, not
+// even blanks left at the ends.
 std::string SanitizeFileName(std::string_view name);
 
 }  // namespace file_names

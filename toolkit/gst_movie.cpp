@@ -12,9 +12,11 @@ namespace toolkit {
 
 namespace {
 
-// playbin's flag for the audio stream; video and subtitles stay off, so a
-// file with pictures in it is still only heard.
+// playbin's flags: the audio stream, with the volume applied inside the
+// pipeline rather than on the sound server's stream. Video and subtitles stay
+// off, so a file with pictures in it (a cover, a clip) is only heard.
 constexpr guint kPlayFlagAudio = 1u << 1;
+constexpr guint kPlayFlagSoftVolume = 1u << 4;
 
 // Long enough for a large file on a slow disk; a local song prerolls in
 // milliseconds.
@@ -105,7 +107,8 @@ std::shared_ptr<Movie> GstMovie::Open(const std::string& native_path) {
     g_free(uri);
     throw MediaException("GStreamer's playbin element is not installed.");
   }
-  g_object_set(pipeline, "uri", uri, "flags", kPlayFlagAudio, "volume", 1.0, nullptr);
+  g_object_set(pipeline, "uri", uri, "flags", kPlayFlagAudio | kPlayFlagSoftVolume, "volume", 1.0,
+               nullptr);
   g_free(uri);
 
   GstBus* bus = gst_element_get_bus(pipeline);

@@ -105,13 +105,14 @@ void LockLayout::on_size_allocate(Gtk::Allocation& allocation) {
       r = LockedRect(*c.control, design_width_, design_height_, allocation.get_width(),
                      allocation.get_height());
     }
-    // Each control gets exactly its rectangle, as designed, even where the
-    // theme would ask for more; GTK wants the size request made first.
+    // Each control gets its rectangle, but never less than the least it can
+    // draw in (a much shrunken window would squeeze some to nothing): the
+    // controls' styles keep that least size within their design sizes.
     int min_w = 0, nat_w = 0, min_h = 0, nat_h = 0;
     c.widget->get_preferred_width(min_w, nat_w);
-    c.widget->get_preferred_height_for_width(std::max(r.width, 1), min_h, nat_h);
+    c.widget->get_preferred_height_for_width(std::max(r.width, min_w), min_h, nat_h);
     Gtk::Allocation child(allocation.get_x() + r.left, allocation.get_y() + r.top,
-                          std::max(r.width, 1), std::max(r.height, 1));
+                          std::max(r.width, min_w), std::max(r.height, min_h));
     c.widget->size_allocate(child);
   }
 }

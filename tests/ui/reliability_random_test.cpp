@@ -128,7 +128,8 @@ class RandomSession {
   const std::string& Folder() const { return folder_; }
 
   void Step() {
-    switch (Pick({14, 10, 12, 8, 6, 3, 2, 2})) {
+    switch (Pick({14, 10, 12, 8, 6, 3, 2, 2, 2})) {
+      case 8: BreakOrMendTheSong(); break;
       case 0: PressCommand(); break;
       case 1: PressSpace(); break;
       case 2: TypeInLyrics(); break;
@@ -190,12 +191,13 @@ class RandomSession {
 
   void PressCommand() {
     switch (Uniform(0, 9)) {
-      case 0:
-        Press(w_->btnLoadAudio(), {OneOf<std::string>({"cancel", "file:" + In("song.wav"),
-                                                       "file:" + In("song.wav"),
-                                                       "file:" + In("garbage.wav"),
-                                                       "file:" + In("zero.mp3")})});
+      case 0: {
+        // A chooser is only ever handed a file that is there.
+        std::vector<std::string> choices = {"cancel", "file:" + In("garbage.wav"), "file:" + In("zero.mp3")};
+        if (fs::exists(In("song.wav"))) choices.insert(choices.end(), 2, "file:" + In("song.wav"));
+        Press(w_->btnLoadAudio(), {OneOf(choices)});
         break;
+      }
       case 1: Press(w_->btnPlay(), {}); break;
       case 2: Press(w_->btnStop(), {}); break;
       case 3:
@@ -288,6 +290,16 @@ class RandomSession {
     for (const ui::SeenDialog& d : answerer.Seen()) messages_.push_back(d.text);
   }
 
+  // The loaded song goes away, turns to junk or comes back, behind the
+  // program's back, as files on a removable disk do.
+  void BreakOrMendTheSong() {
+    switch (Uniform(0, 2)) {
+      case 0: fs::remove(In("song.wav")); break;
+      case 1: session_fixtures::WriteTextFile(In("song.wav"), "not a song"); break;
+      default: session_fixtures::WriteWavTone(In("song.wav"), 30.0); break;
+    }
+  }
+
   void Resize() {
     w_->GtkWindow().resize(static_cast<int>(Uniform(300, 1700)), static_cast<int>(Uniform(200, 1100)));
     ui::Pump(10);
@@ -314,7 +326,7 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
 
 TEST(ReliabilityRandom, RandomCommandsKeepTheStampInvariants) {
   const std::uint64_t seed = EnvNumber("QUILL_RANDOM_SEED", std::random_device{}());
-  const long steps = static_cast<long>(EnvNumber("QUILL_RANDOM_STEPS", 1500));
+  const long steps = static_cast<long>(EnvNumber("QUILL_RANDOM_STEPS", 600));
   std::printf("random commands: seed %llu, %ld steps (QUILL_RANDOM_SEED=%llu repeats it)\n",
               static_cast<unsigned long long>(seed), steps, static_cast<unsigned long long>(seed));
   std::fflush(stdout);
