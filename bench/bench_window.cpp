@@ -288,9 +288,10 @@ BENCHMARK(BM_LoadAudio)->Apply([](benchmark::internal::Benchmark* b) { AddStatis
 void BM_LoadLyricsText(benchmark::State& state) {
   class winMain& w = *Window();
   Gtk::TextView& view = w.txtLyrics()->GtkTextView();
-  if (std::getenv("EXP_NO_SPELL")) w.txtLyrics()->SetAllowSpellChecking(false);
   for (auto _ : state) {
+    // A different file from the last: neither area keeps any of its text.
     w.txtLyrics()->SetText("");
+    w.txtPreview()->SetText("");
     g_lyric_lines = -1;
     ui::Pump(50);
     bool set = false, drawn = false;

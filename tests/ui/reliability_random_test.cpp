@@ -127,8 +127,16 @@ class RandomSession {
   const std::vector<std::string>& Messages() const { return messages_; }
   const std::string& Folder() const { return folder_; }
 
+  // Each step's kind, for the report of slow steps.
+  static constexpr const char* kKinds[] = {"command", "Space", "typing", "edit keys", "field",
+                                          "resize", "right click", "pause", "song fault"};
+  std::size_t last_kind = 0;
+  std::string last_detail;
+
   void Step() {
-    switch (Pick({14, 10, 12, 8, 6, 3, 2, 2, 2})) {
+    last_detail.clear();
+    last_kind = Pick({14, 10, 12, 8, 6, 3, 2, 2, 2});
+    switch (last_kind) {
       case 8: BreakOrMendTheSong(); break;
       case 0: PressCommand(); break;
       case 1: PressSpace(); break;
@@ -178,6 +186,7 @@ class RandomSession {
   }
 
   void Press(DesktopCustomButton* button, std::vector<std::string> answers) {
+    last_detail = button->Caption() + " " + (answers.empty() ? "" : answers.front());
     ui::DialogAnswerer answerer(WithTail(std::move(answers)));
     Gtk::Widget& widget = button->Widget();
     ui::Click(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2);
@@ -341,7 +350,14 @@ TEST(ReliabilityRandom, RandomCommandsKeepTheStampInvariants) {
   const auto start = std::chrono::steady_clock::now();
   for (long step = 0; step < steps; ++step) {
     watchdog.Step(step);
+    const auto step_start = std::chrono::steady_clock::now();
     session.Step();
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - step_start).count();
+    if (took > 1.0) {
+      std::printf("slow step %ld (%s %s): %.1f s, lyrics %zu bytes\n", step,
+                  RandomSession::kKinds[session.last_kind], session.last_detail.c_str(), took,
+                  w->txtLyrics()->Text().size());
+    }
     session.CheckInvariants(step);
     if (HasFatalFailure()) break;
     ASSERT_TRUE(w->GtkWindow().get_visible()) << "the window closed at step " << step;
