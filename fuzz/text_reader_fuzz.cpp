@@ -22,12 +22,16 @@ constexpr std::string_view kMark = "\xEF\xBB\xBF";
 
 const std::string& ScratchPath() {
   static const std::string path = [] {
-    char name[] = "/tmp/quill_text_reader_fuzz_XXXXXX";
-    const int fd = ::mkstemp(name);
+    // libFuzzer may end the process without running exit handlers: the file
+    // goes in TMPDIR, which fuzz.sh points at a folder it clears.
+    const char* folder = std::getenv("TMPDIR");
+    std::string name = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") +
+                       "/quill_text_reader_fuzz_XXXXXX";
+    const int fd = ::mkstemp(name.data());
     if (fd < 0) std::abort();
     ::close(fd);
     std::atexit([] { ::unlink(ScratchPath().c_str()); });
-    return std::string(name);
+    return name;
   }();
   return path;
 }

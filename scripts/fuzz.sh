@@ -26,6 +26,11 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_odr_
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+# Scratch files of the targets, cleared when the run ends.
+export TMPDIR="$root/$work/tmp"
+rm -rf "$TMPDIR" && mkdir -p "$TMPDIR"
+trap 'rm -rf "$TMPDIR"' EXIT
+
 pids=()
 for t in $targets; do
   mkdir -p "$work/corpus/$t" "$work/findings/$t"

@@ -4,6 +4,8 @@
 #include <gtk/gtk.h>
 #include <gtkmm/clipboard.h>
 
+#include <glibmm/main.h>
+
 #include <algorithm>
 
 #include "runtime.h"
@@ -27,6 +29,7 @@ DesktopTextArea::DesktopTextArea() {
   view_.get_buffer()->signal_insert().connect(
       sigc::mem_fun(*this, &DesktopTextArea::OnInsertText), false);
   edit_.Attach();
+  view_.get_buffer()->signal_changed().connect([this] { text_valid_ = false; });
   view_.signal_realize().connect(sigc::mem_fun(*this, &DesktopTextArea::ApplyPrimarySelection));
   // GTK takes the primary selection off the buffer when the view goes;
   // give it back first.
@@ -66,12 +69,67 @@ const EventList& DesktopTextArea::Events() const {
 }
 
 std::string DesktopTextArea::Text() const {
-  auto buffer = const_cast<Gtk::TextView&>(view_).get_buffer();
-  return buffer->get_text(buffer->begin(), buffer->end(), true);
+  // The session reads the same long text several times per key press.
+  if (!text_valid_) {
+    auto buffer = const_cast<Gtk::TextView&>(view_).get_buffer();
+    text_cache_ = buffer->get_text(buffer->begin(), buffer->end(), true);
+    text_valid_ = true;
+  }
+  return text_cache_;
 }
 
 void DesktopTextArea::SetText(std::string text) {
-  edit_.Unrecorded([&] { view_.get_buffer()->set_text(ReplaceLineEndings(text, "\n")); });
+  GspellTextView* spell_view = gspell_text_view_get_from_gtk_text_view(view_.gobj());
+  const bool marking =
+      gspell_text_view_get_inline_spell_checking(spell_view) || lazy_spell_.connected();
+  lazy_spell_.disconnect();
+  lazy_focus_.disconnect();
+  // Before the view has laid the new text out, the checker takes the whole
+  // text for the visible part and checks every word of it at once; it comes
+  // back once the new text is drawn.
+  if (marking) gspell_text_view_set_inline_spell_checking(spell_view, FALSE);
+  std::string next = ReplaceLineEndings(text, "\n");
+  const std::string current = Text();
+  // Only the part that differs is replaced: a preview rebuilt after one stamp
+  // differs from the last in a line or two, and the buffer and its layout
+  // then keep the rest.
+  std::size_t prefix = 0;
+  const std::size_t shorter = std::min(current.size(), next.size());
+  while (prefix < shorter && current[prefix] == next[prefix]) ++prefix;
+  while (prefix > 0 && (static_cast<unsigned char>(current[prefix]) & 0xC0) == 0x80) --prefix;
+  std::size_t suffix = 0;
+  while (suffix < shorter - prefix &&
+         current[current.size() - 1 - suffix] == next[next.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  while (suffix > 0 &&
+         (static_cast<unsigned char>(current[current.size() - suffix]) & 0xC0) == 0x80) {
+    --suffix;
+  }
+  edit_.Unrecorded([&] {
+    auto buffer = view_.get_buffer();
+    const int from = static_cast<int>(g_utf8_strlen(current.data(), static_cast<gssize>(prefix)));
+    const int to = from + static_cast<int>(g_utf8_strlen(current.data() + prefix,
+                                                         static_cast<gssize>(current.size() - suffix - prefix)));
+    auto start = buffer->get_iter_at_offset(from);
+    if (to > from) start = buffer->erase(start, buffer->get_iter_at_offset(to));
+    if (next.size() - suffix > prefix) {
+      buffer->insert(start, next.data() + prefix, next.data() + next.size() - suffix);
+    }
+    // As after replacing the whole text: the caret at the end, nothing selected.
+    buffer->place_cursor(buffer->end());
+  });
+  if (marking && !respell_.connected()) {
+    respell_ = view_.signal_draw().connect(
+        [this](const Cairo::RefPtr<Cairo::Context>&) {
+          respell_.disconnect();
+          Glib::signal_idle().connect_once([this] {
+            if (AllowSpellChecking) StartSpellChecking();
+          });
+          return false;
+        },
+        true);
+  }
 }
 
 // Text arrives from typing, pasting, dropping and code alike; CR LF and CR
@@ -201,17 +259,42 @@ void DesktopTextArea::SetAllowTabs(bool v) {
 
 void DesktopTextArea::SetAllowSpellChecking(bool v) {
   AllowSpellChecking = v;
+  if (!v) {
+    lazy_spell_.disconnect();
+    lazy_focus_.disconnect();
+    GspellTextView* spell_view = gspell_text_view_get_from_gtk_text_view(view_.gobj());
+    gspell_text_view_set_inline_spell_checking(spell_view, FALSE);
+    gspell_text_view_set_enable_language_menu(spell_view, FALSE);
+    return;
+  }
+  // The dictionary costs tens of milliseconds and megabytes; an empty area
+  // has nothing to check, so it is loaded once the area has text or focus.
+  if (view_.get_buffer()->get_char_count() > 0) {
+    StartSpellChecking();
+    return;
+  }
+  if (!lazy_spell_.connected()) {
+    lazy_spell_ = view_.get_buffer()->signal_changed().connect([this] { StartSpellChecking(); });
+    lazy_focus_ = view_.signal_focus_in_event().connect([this](GdkEventFocus*) {
+      StartSpellChecking();
+      return false;
+    });
+  }
+}
+
+void DesktopTextArea::StartSpellChecking() {
+  lazy_spell_.disconnect();
+  lazy_focus_.disconnect();
   GtkTextBuffer* buffer = view_.get_buffer()->gobj();
   GspellTextBuffer* spell_buffer = gspell_text_buffer_get_from_gtk_text_buffer(buffer);
-  if (v && gspell_text_buffer_get_spell_checker(spell_buffer) == nullptr) {
-    // The language that best fits the user's locale.
+  if (gspell_text_buffer_get_spell_checker(spell_buffer) == nullptr) {
     GspellChecker* checker = gspell_checker_new(nullptr);
     gspell_text_buffer_set_spell_checker(spell_buffer, checker);
     g_object_unref(checker);
   }
   GspellTextView* spell_view = gspell_text_view_get_from_gtk_text_view(view_.gobj());
-  gspell_text_view_set_inline_spell_checking(spell_view, v);
-  gspell_text_view_set_enable_language_menu(spell_view, v);
+  gspell_text_view_set_inline_spell_checking(spell_view, TRUE);
+  gspell_text_view_set_enable_language_menu(spell_view, TRUE);
 }
 
 bool DesktopTextArea::SpellChecking() const {

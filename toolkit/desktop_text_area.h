@@ -64,6 +64,10 @@ class DesktopTextArea : public DesktopTextControl {
 
  private:
   void ApplyScrollPolicy();
+  void StartSpellChecking();
+  sigc::connection lazy_spell_, lazy_focus_, respell_;
+  mutable std::string text_cache_;
+  mutable bool text_valid_ = false;
   void ApplySelectionStyle();
   void ApplyPrimarySelection();
   bool OnButtonPress(GdkEventButton* event);

@@ -184,9 +184,13 @@ TEST_F(ControlsEditing, TextAreasHoldLineFeedsOnlyWhateverTheTextBrings) {
 TEST_F(ControlsEditing, TheLyricsAreaIsSpellCheckedAndThePreviewReadOnlyAndMonospaced) {
   DesktopTextArea* lyrics = window->txtLyrics();
   DesktopTextArea* preview = window->txtPreview();
+  EXPECT_TRUE(lyrics->AllowSpellChecking);
+  EXPECT_FALSE(preview->AllowSpellChecking);
+  // The dictionary is loaded once the area has the focus or text.
+  lyrics->GtkTextView().grab_focus();
+  ui::Pump(20);
   ASSERT_TRUE(lyrics->SpellChecking());
   EXPECT_FALSE(preview->SpellChecking());
-  lyrics->GtkTextView().grab_focus();
   ui::Type(Gtk(), "the qwzxv song ");
   // A misspelt word is underlined.
   auto buffer = lyrics->GtkTextView().get_buffer();

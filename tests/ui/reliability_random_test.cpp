@@ -156,10 +156,14 @@ class RandomSession {
     ASSERT_EQ(Peer::CurrentLine(*w_), static_cast<std::int64_t>(seconds.size())) << "step " << step;
     for (std::size_t i = 0; i < seconds.size(); ++i) {
       ASSERT_TRUE(std::isfinite(seconds[i]) && seconds[i] >= 0.0) << "step " << step;
-      if (i > 0) ASSERT_GE(seconds[i], seconds[i - 1]) << "stamps keep their order, step " << step;
+      if (i > 0) {
+        ASSERT_GE(seconds[i], seconds[i - 1]) << "stamps keep their order, step " << step;
+      }
       ASSERT_FALSE(texts[i].empty()) << "step " << step;
     }
-    if (Peer::IsPlaying(*w_)) ASSERT_NE(Peer::AudioFile(*w_), nullptr) << "step " << step;
+    if (Peer::IsPlaying(*w_)) {
+      ASSERT_NE(Peer::AudioFile(*w_), nullptr) << "step " << step;
+    }
   }
 
  private:
@@ -357,6 +361,7 @@ TEST(ReliabilityRandom, RandomCommandsKeepTheStampInvariants) {
       std::printf("slow step %ld (%s %s): %.1f s, lyrics %zu bytes\n", step,
                   RandomSession::kKinds[session.last_kind], session.last_detail.c_str(), took,
                   w->txtLyrics()->Text().size());
+      std::fflush(stdout);
     }
     session.CheckInvariants(step);
     if (HasFatalFailure()) break;
