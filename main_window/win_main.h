@@ -117,6 +117,8 @@ class winMain : public toolkit::DesktopWindow {
   std::string BuildLRCContent();
   std::string BuildSRTContent();
   void ClearHighlight();
+  // ResetSyncState without the preview.
+  void ClearSyncState();
   double CurrentPlaybackSeconds();
   std::string DefaultFileName(const std::string& extension);
   void EnsureFirstLineTimestamp();

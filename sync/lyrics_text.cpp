@@ -29,8 +29,13 @@ void winMain::btnLoadText_Pressed(DesktopCustomButton*) {
     return;
   }
 
-  txtLyrics()->SetText(toolkit::ReplaceLineEndings(text, "\n"));
-  ResetSyncState();
+  toolkit::DesktopTextArea* lyrics = txtLyrics();
+  if (lyrics == nullptr) throw toolkit::NilObjectException("The window lacks a control.");
+  lyrics->SetText(toolkit::ReplaceLineEndings(text, "\n"));
+  ClearSyncState();
+  // The new lyrics are drawn first: the preview of a long text takes about as
+  // long again to build and show.
+  lyrics->AfterNextDraw([this] { UpdatePreview(); });
 }
 
 void winMain::btnSaveLyricsText_Pressed(DesktopCustomButton*) {

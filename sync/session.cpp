@@ -104,12 +104,16 @@ void winMain::PrepareForPlaybackSession() {
 }
 
 void winMain::ResetSyncState() {
+  ClearSyncState();
+  UpdatePreview();
+}
+
+void winMain::ClearSyncState() {
   StopPlayback();
   mTimestampSeconds.clear();
   mTimestampLyrics.clear();
   mCurrentLine = 0;
   ClearHighlight();
-  UpdatePreview();
 }
 
 void winMain::Event_Closing() {

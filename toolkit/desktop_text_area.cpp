@@ -44,7 +44,11 @@ DesktopTextArea::DesktopTextArea() {
       false);
 }
 
-DesktopTextArea::~DesktopTextArea() { SetEditTarget(view_, nullptr); }
+DesktopTextArea::~DesktopTextArea() {
+  after_draw_hook_.disconnect();
+  after_draw_idle_.disconnect();
+  SetEditTarget(view_, nullptr);
+}
 
 const PropertyTable& DesktopTextArea::ClassProperties() {
   using C = DesktopTextArea;
@@ -88,7 +92,8 @@ void DesktopTextArea::SetText(std::string text) {
   // text for the visible part and checks every word of it at once; it comes
   // back once the new text is drawn.
   if (marking) gspell_text_view_set_inline_spell_checking(spell_view, FALSE);
-  std::string next = ReplaceLineEndings(text, "\n");
+  std::string next = text.find('\r') == std::string::npos ? std::move(text)
+                                                           : ReplaceLineEndings(text, "\n");
   const std::string current = Text();
   // Only the part that differs is replaced: a preview rebuilt after one stamp
   // differs from the last in a line or two, and the buffer and its layout
@@ -118,18 +123,44 @@ void DesktopTextArea::SetText(std::string text) {
     }
     // As after replacing the whole text: the caret at the end, nothing selected.
     buffer->place_cursor(buffer->end());
+    // The buffer now holds `next`, unless it refused the text (it takes
+    // valid UTF-8 only); the session reads it back at once.
+    if (buffer->get_char_count() == g_utf8_strlen(next.data(), static_cast<gssize>(next.size()))) {
+      text_cache_ = std::move(next);
+      text_valid_ = true;
+    }
   });
-  if (marking && !respell_.connected()) {
-    respell_ = view_.signal_draw().connect(
-        [this](const Cairo::RefPtr<Cairo::Context>&) {
-          respell_.disconnect();
-          Glib::signal_idle().connect_once([this] {
-            if (AllowSpellChecking) StartSpellChecking();
-          });
-          return false;
-        },
-        true);
+  if (marking && !respell_) {
+    respell_ = true;
+    AfterNextDraw([this] {
+      respell_ = false;
+      if (AllowSpellChecking) StartSpellChecking();
+    });
   }
+}
+
+void DesktopTextArea::AfterNextDraw(std::function<void()> work) {
+  after_draw_.push_back(std::move(work));
+  if (after_draw_hook_.connected() || after_draw_idle_.connected()) return;
+  const auto run_all = [this] {
+    // Work queued while these run waits for the next draw.
+    std::vector<std::function<void()>> due;
+    due.swap(after_draw_);
+    for (const auto& each : due) Guard(each);
+    return false;
+  };
+  // An area that is not on screen gets no draw to wait for.
+  if (!view_.get_is_drawable()) {
+    after_draw_idle_ = Glib::signal_idle().connect(run_all);
+    return;
+  }
+  after_draw_hook_ = view_.signal_draw().connect(
+      [this, run_all](const Cairo::RefPtr<Cairo::Context>&) {
+        after_draw_hook_.disconnect();
+        after_draw_idle_ = Glib::signal_idle().connect(run_all);
+        return false;
+      },
+      true);
 }
 
 // Text arrives from typing, pasting, dropping and code alike; CR LF and CR

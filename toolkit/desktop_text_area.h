@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/textview.h>
 
@@ -33,6 +36,10 @@ class DesktopTextArea : public DesktopTextControl {
   void SetSelectionLength(std::int64_t length);
   // Inserts the clipboard's text at the caret, in place of the selection.
   void Paste();
+  // Runs `work` from an idle once the area has been drawn next: what the
+  // user waits to see comes first. An area not on screen runs it from the
+  // next idle.
+  void AfterNextDraw(std::function<void()> work);
 
   bool HideSelection = true;
   double LineHeight = 0.0;
@@ -65,7 +72,10 @@ class DesktopTextArea : public DesktopTextControl {
  private:
   void ApplyScrollPolicy();
   void StartSpellChecking();
-  sigc::connection lazy_spell_, lazy_focus_, respell_;
+  sigc::connection lazy_spell_, lazy_focus_;
+  bool respell_ = false;
+  std::vector<std::function<void()>> after_draw_;
+  sigc::connection after_draw_hook_, after_draw_idle_;
   mutable std::string text_cache_;
   mutable bool text_valid_ = false;
   void ApplySelectionStyle();

@@ -26,17 +26,17 @@ std::string Trim(std::string_view text) {
 std::string ReplaceLineEndings(std::string_view text, std::string_view ending) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      out.append(ending);
-    } else if (c == '\n') {
-      out.append(ending);
-    } else {
-      out.push_back(c);
-    }
+  std::size_t at = 0;
+  for (;;) {
+    // Whole runs between line breaks are copied at once: lyrics can be long.
+    const std::size_t hit = text.find_first_of("\r\n", at);
+    if (hit == std::string_view::npos) break;
+    out.append(text.substr(at, hit - at));
+    out.append(ending);
+    at = hit + 1;
+    if (text[hit] == '\r' && at < text.size() && text[at] == '\n') ++at;
   }
+  out.append(text.substr(at));
   return out;
 }
 
