@@ -271,7 +271,14 @@ bool DesktopCustomButton::OnDraw(const Cairo::RefPtr<Cairo::Context>& cr) {
       layout->get_pixel_size(w, h);
       if (w <= room) break;
       const double scale = std::max(0.6, room / w);
-      font.set_absolute_size(std::max(1.0, std::floor(font.get_size() * scale)));
+      // Whole pixels: the buttons then share the few sizes they need.
+      double pixels = static_cast<double>(font.get_size()) / PANGO_SCALE;
+      if (!font.get_size_is_absolute()) {
+        const double dpi = area_.get_screen()->get_resolution();
+        pixels *= (dpi > 0 ? dpi : 96.0) / 72.0;
+      }
+      const double smaller = std::min(pixels - 1.0, std::floor(pixels * scale));
+      font.set_absolute_size(std::max(1.0, smaller) * PANGO_SCALE);
       layout->set_font_description(font);
     }
     int text_width = 0, text_height = 0;

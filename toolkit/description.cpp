@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "exceptions.h"
+#include "style.h"
 #include "text.h"
 
 namespace toolkit {
@@ -167,7 +168,9 @@ std::vector<DescriptionEntry> DecodeDescription(std::string_view bytes, const Pr
 void _SetProperties(DesktopObject& object, std::string_view description) {
   // Decoding first means a malformed description sets nothing; setters run in
   // entry order, so later entries see the effects of earlier ones.
-  for (const DescriptionEntry& entry : DecodeDescription(description, object.Properties())) {
+  const std::vector<DescriptionEntry> entries = DecodeDescription(description, object.Properties());
+  const WidgetStyle::Batch batch;
+  for (const DescriptionEntry& entry : entries) {
     entry.def->set(object, entry.value);
   }
 }

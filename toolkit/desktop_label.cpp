@@ -1,6 +1,7 @@
 #include "desktop_label.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 
@@ -24,7 +25,11 @@ void DesktopLabel::FitText(Gtk::Allocation& allocation) {
     int width = 0, height = 0;
     label_.create_pango_layout(label_.get_text())->get_pixel_size(width, height);
     if (width > allocation.get_width()) {
-      scale = std::max(0.75, static_cast<double>(allocation.get_width()) / width);
+      // In steps of 1/32, rounded down: labels of nearly the same width
+      // share a font size, and each size is one more font to load.
+      constexpr double kStep = 1.0 / 32.0;
+      const double fit = static_cast<double>(allocation.get_width()) / width;
+      scale = std::max(0.75, std::floor(fit / kStep) * kStep);
     }
   }
   if (scale == text_scale_) return;

@@ -11,9 +11,14 @@ DesktopTextField::DesktopTextField() {
   entry_.set_width_chars(1);
   // The theme's entry is taller than a design field of 26; the field keeps
   // its design height with the text centred in it.
+  const WidgetStyle::Batch batch;
   style_.Set("entry", "min-height", "0");
   style_.Set("entry", "padding-top", "1px");
   style_.Set("entry", "padding-bottom", "1px");
+  // The theme fades an entry's style changes in. The design's font and
+  // colours, set once the field is in its window, would otherwise grow in
+  // over the first frames, each step a font of its own to load.
+  style_.Set("entry", "transition", "none");
   // Connected before the undo history's handler, so it records the text as
   // it goes in.
   entry_.signal_insert_text().connect(sigc::mem_fun(*this, &DesktopTextField::OnInsertText),

@@ -65,16 +65,21 @@ const PropertyTable& DesktopWindow::ClassProperties() {
 
 void DesktopWindow::Constructor() {
   RegisterWindow(shared_from_this());
+  building_ = true;
   try {
     _Layout();
     CreateControls();
     content_.UpdateFocusChain();
     AddMenuHandlers(this);
   } catch (...) {
+    building_ = false;
+    show_pending_ = false;
     window_.hide();
     ReleaseWindow(this);
     throw;
   }
+  building_ = false;
+  if (show_pending_) Show();
   Opening();
 }
 
@@ -274,12 +279,15 @@ void DesktopWindow::SetHasBackgroundColor(bool v) {
 
 void DesktopWindow::Show() {
   visible_ = true;
+  show_pending_ = building_;
+  if (building_) return;
   window_.show();
   window_.present();
 }
 
 void DesktopWindow::Hide() {
   visible_ = false;
+  show_pending_ = false;
   window_.hide();
 }
 

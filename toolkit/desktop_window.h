@@ -148,6 +148,10 @@ class DesktopWindow : public DesktopObject, public std::enable_shared_from_this<
   std::shared_ptr<DesktopMenuBar> menu_bar_;
   bool visible_ = false;
   bool closed_ = false;
+  // While the window is being built, showing it waits for the end of the
+  // build: every control is then realized and styled once, in one pass.
+  bool building_ = false;
+  bool show_pending_ = false;
 };
 
 // The open window whose class has this full name, or nothing.

@@ -1,7 +1,8 @@
 #include "runtime.h"
 
 #include <gtk/gtk.h>
-#include <gtkmm/application.h>
+#include <pango/pangocairo.h>
+#include <gtkmm/main.h>
 #include <gtkmm/settings.h>
 #include <glibmm/main.h>
 
@@ -26,7 +27,6 @@ struct RuntimeState {
   int quit_code = 0;
   int unhandled_reports = 0;
   bool loop_running = false;
-  Glib::RefPtr<Gtk::Application> gtkmm;
   std::vector<std::shared_ptr<DesktopWindow>> windows;
   std::vector<std::shared_ptr<DesktopWindow>> released;
   std::vector<std::pair<std::string, std::vector<std::pair<std::string, void*>>>> libraries;
@@ -46,10 +46,14 @@ bool TraceOn() {
 bool InitGtk() {
   RuntimeState& s = State();
   if (s.framework_initialized) return true;
-  // Creating the application object sets up gtkmm's wrappers; the main loop
-  // is GTK's own, so windows need not be registered with it.
-  s.gtkmm = Gtk::Application::create("org.quillmere.Quillmere", Gio::APPLICATION_NON_UNIQUE);
+  // The main loop is GTK's own: windows need no application object, only
+  // gtkmm's wrappers.
   if (!gtk_init_check(nullptr, nullptr)) return false;
+  // Making the font map starts Fontconfig reading its caches, in a thread
+  // of its own: it then runs while the first window is built, instead of
+  // holding up the first text measured.
+  pango_cairo_font_map_get_default();
+  Gtk::Main::init_gtkmm_internals();
   s.framework_initialized = true;
   return true;
 }

@@ -1,10 +1,42 @@
 #include "style.h"
 
 #include <cstdio>
+#include <exception>
+#include <vector>
 
 #include "text.h"
 
 namespace toolkit {
+
+namespace {
+int g_batch_depth = 0;
+std::vector<WidgetStyle*>& Pending() {
+  static std::vector<WidgetStyle*> pending;
+  return pending;
+}
+}  // namespace
+
+WidgetStyle::~WidgetStyle() {
+  if (pending_) std::erase(Pending(), this);
+}
+
+WidgetStyle::Batch::Batch() : exceptions_(std::uncaught_exceptions()) { ++g_batch_depth; }
+
+WidgetStyle::Batch::~Batch() noexcept(false) {
+  if (--g_batch_depth > 0) return;
+  std::vector<WidgetStyle*> due;
+  due.swap(Pending());
+  std::exception_ptr first;
+  for (WidgetStyle* style : due) {
+    style->pending_ = false;
+    try {
+      style->Reload();
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first && std::uncaught_exceptions() == exceptions_) std::rethrow_exception(first);
+}
 
 void WidgetStyle::Set(const std::string& node, const std::string& property,
                       const std::string& value) {
@@ -15,7 +47,12 @@ void WidgetStyle::Set(const std::string& node, const std::string& property,
     }
   }
   if (!value.empty()) rules_.push_back({node, {property, value}});
-  Reload();
+  if (g_batch_depth == 0) {
+    Reload();
+  } else if (!pending_) {
+    pending_ = true;
+    Pending().push_back(this);
+  }
 }
 
 void WidgetStyle::AlsoApplyTo(Gtk::Widget& widget) {

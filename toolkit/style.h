@@ -15,6 +15,24 @@ namespace toolkit {
 class WidgetStyle {
  public:
   explicit WidgetStyle(Gtk::Widget& widget) : widget_(widget) {}
+  ~WidgetStyle();
+  WidgetStyle(const WidgetStyle&) = delete;
+  WidgetStyle& operator=(const WidgetStyle&) = delete;
+
+  // While one lives, each changed sheet is loaded once, when the outermost
+  // ends: a control's description sets a dozen declarations in a row, and
+  // every load restyles the widget.
+  class Batch {
+   public:
+    Batch();
+    // Throws what loading a sheet throws, unless it ends by an exception.
+    ~Batch() noexcept(false);
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    int exceptions_;
+  };
 
   // Sets (or with an empty value removes) one declaration on one node.
   void Set(const std::string& node, const std::string& property, const std::string& value);
@@ -30,6 +48,7 @@ class WidgetStyle {
   std::vector<Gtk::Widget*> extra_;
   std::vector<std::pair<std::string, std::pair<std::string, std::string>>> rules_;
   std::string css_;
+  bool pending_ = false;
 };
 
 std::string CssColor(Color color);
