@@ -73,6 +73,10 @@ void ChooseHelpItem(class winMain& main, const std::string& item) {
   help->select();
   EXPECT_TRUE(entry->is_sensitive()) << item << " is disabled while the main window is active";
   help->deselect();
+  // Selecting a menu bar item from code leaves this process holding the X
+  // server's keyboard and pointer grabs, which would keep keys from the
+  // programs that later tests start.
+  gdk_seat_ungrab(gdk_display_get_default_seat(gdk_display_get_default()));
   entry->activate();
   ui::Pump(20);
 }
