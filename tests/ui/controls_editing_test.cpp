@@ -74,9 +74,12 @@ class ControlsEditing : public testing::Test {
     ui::Key(Gtk(), GDK_KEY_Control_L, GDK_CONTROL_MASK);
     return found->get_sensitive();
   }
-  static void SetClipboard(const std::string& text) {
+  // Called with an editable control focused: the window hears of the new
+  // clipboard text a moment later, as it would from another program.
+  void SetClipboard(const std::string& text) {
     Gtk::Clipboard::get()->set_text(text);
     ui::PumpUntil([] { return Gtk::Clipboard::get()->wait_is_text_available(); });
+    ui::PumpUntil([this] { return Offered("EditPaste"); });
   }
   // Pixels of the selection's blue inside a control.
   int SelectionPixels(toolkit::DesktopUIControl& control) {

@@ -1,6 +1,8 @@
 // Runs the real executable and watches it from outside: its start-up steps,
 // its exit status, and what it reports.
 #include <gtest/gtest.h>
+#include <gdk/gdk.h>
+#include <gtkmm/clipboard.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +106,21 @@ TEST(StartupProcess, ClosingTheWindowEndsTheProgramWithZero) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   x11::RequestClose(window);
   EXPECT_EQ(Wait(run, 10000), 0);
+  std::remove(run.stderr_path.c_str());
+}
+
+// The program checks the Edit menu's entries on every key press, Paste
+// among them. While this process owns the clipboard it answers nobody (it
+// only sleeps below), as a hung program would: keys must not wait on it.
+TEST(StartupProcess, KeysDoNotWaitForAClipboardOwnerThatDoesNotAnswer) {
+  Gtk::Clipboard::get()->set_text("held by a program that does not answer");
+  gdk_display_flush(gdk_display_get_default());
+  ProgramRun run = Start({});
+  const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
+  ASSERT_NE(window, 0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  for (char letter : {'a', 'b', 'q'}) x11::SendControlKey(window, letter);
+  EXPECT_EQ(Wait(run, 5000), 0);
   std::remove(run.stderr_path.c_str());
 }
 
