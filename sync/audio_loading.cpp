@@ -1,6 +1,7 @@
 #include "app/file_type_group1.h"
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/win_main.h"
+#include "sync/need.h"
 #include "toolkit/desktop_label.h"
 #include "toolkit/desktop_movie_player.h"
 #include "toolkit/exceptions.h"
@@ -10,13 +11,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/movie.h"
 
-namespace {
-template <class T>
-T& Need(T* control) {
-  if (control == nullptr) throw toolkit::NilObjectException("The window lacks a control.");
-  return *control;
-}
-}  // namespace
+using lyricsync::Need;
 
 void winMain::btnLoadAudio_Pressed(DesktopCustomButton*) {
   toolkit::OpenFileDialog dialog;

@@ -1,16 +1,11 @@
 #include "main_window/win_main.h"
+#include "sync/need.h"
 #include "sync/lrc_text.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
 #include "toolkit/exceptions.h"
 
-namespace {
-template <class T>
-T& Need(T* control) {
-  if (control == nullptr) throw toolkit::NilObjectException("The window lacks a control.");
-  return *control;
-}
-}  // namespace
+using lyricsync::Need;
 
 void winMain::GetTimestampSnapshot(std::vector<double>& seconds,
                                    std::vector<std::string>& lyrics) {

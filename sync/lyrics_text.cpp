@@ -2,6 +2,7 @@
 
 #include "app/file_type_group1.h"
 #include "main_window/win_main.h"
+#include "sync/need.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/exceptions.h"
@@ -29,13 +30,12 @@ void winMain::btnLoadText_Pressed(DesktopCustomButton*) {
     return;
   }
 
-  toolkit::DesktopTextArea* lyrics = txtLyrics();
-  if (lyrics == nullptr) throw toolkit::NilObjectException("The window lacks a control.");
-  lyrics->SetText(toolkit::ReplaceLineEndings(text, "\n"));
+  toolkit::DesktopTextArea& lyrics = lyricsync::Need(txtLyrics());
+  lyrics.SetText(toolkit::ReplaceLineEndings(text, "\n"));
   ClearSyncState();
   // The new lyrics are drawn first: the preview of a long text takes about as
   // long again to build and show.
-  lyrics->AfterNextDraw([this] { UpdatePreview(); });
+  lyrics.AfterNextDraw([this] { UpdatePreview(); });
 }
 
 void winMain::btnSaveLyricsText_Pressed(DesktopCustomButton*) {

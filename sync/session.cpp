@@ -1,5 +1,6 @@
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/win_main.h"
+#include "sync/need.h"
 #include "toolkit/clock.h"
 #include "toolkit/desktop_application.h"
 #include "toolkit/desktop_movie_player.h"
@@ -10,13 +11,7 @@
 #include "toolkit/message_dialog.h"
 #include "toolkit/movie.h"
 
-namespace {
-template <class T>
-T& Need(T* control) {
-  if (control == nullptr) throw toolkit::NilObjectException("The window lacks a control.");
-  return *control;
-}
-}  // namespace
+using lyricsync::Need;
 
 void winMain::btnPlay_Pressed(DesktopCustomButton*) {
   toolkit::DesktopMoviePlayer& player = Need(mpAudio());
