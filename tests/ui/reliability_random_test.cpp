@@ -135,6 +135,7 @@ class RandomSession {
 
   void Step() {
     last_detail.clear();
+    KeepTextsBounded();
     last_kind = Pick({14, 10, 12, 8, 6, 3, 2, 2, 2});
     switch (last_kind) {
       case 8: BreakOrMendTheSong(); break;
@@ -287,6 +288,26 @@ class RandomSession {
       ui::Key(w_->GtkWindow(), e.key, e.modifiers);
     }
     for (const ui::SeenDialog& d : answerer.Seen()) messages_.push_back(d.text);
+  }
+
+  // Copy Lyrics Text followed by pastes doubles the text again and again.
+  // In a paragraph of a megabyte, GTK's entry and text view then take more
+  // than a minute for one cursor key. A user would clear such text, and so
+  // does the session. Long lyrics have a test of their own.
+  void KeepTextsBounded() {
+    constexpr std::size_t kMostLyrics = 64 * 1024;
+    constexpr std::size_t kMostField = 4 * 1024;
+    toolkit::DesktopTextArea& lyrics = *w_->txtLyrics();
+    if (lyrics.Text().size() > kMostLyrics) {
+      const std::string text = lyrics.Text();
+      std::size_t keep = 1024;
+      while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+      lyrics.SetText(text.substr(0, keep));
+    }
+    for (toolkit::DesktopTextField* field : {w_->txtTitle(), w_->txtArtist(), w_->txtAlbum(),
+                                             w_->txtAuthor()}) {
+      if (field->Text().size() > kMostField) field->SetText("");
+    }
   }
 
   toolkit::DesktopTextField& TextField() {
