@@ -116,16 +116,17 @@ void DesktopTextArea::SetText(std::string text) {
     const int from = static_cast<int>(g_utf8_strlen(current.data(), static_cast<gssize>(prefix)));
     const int to = from + static_cast<int>(g_utf8_strlen(current.data() + prefix,
                                                          static_cast<gssize>(current.size() - suffix - prefix)));
+    const std::size_t inserted = next.size() - suffix - prefix;
+    const int expected = buffer->get_char_count() - (to - from) +
+                         static_cast<int>(g_utf8_strlen(next.data() + prefix, static_cast<gssize>(inserted)));
     auto start = buffer->get_iter_at_offset(from);
     if (to > from) start = buffer->erase(start, buffer->get_iter_at_offset(to));
-    if (next.size() - suffix > prefix) {
-      buffer->insert(start, next.data() + prefix, next.data() + next.size() - suffix);
-    }
+    if (inserted > 0) buffer->insert(start, next.data() + prefix, next.data() + prefix + inserted);
     // As after replacing the whole text: the caret at the end, nothing selected.
     buffer->place_cursor(buffer->end());
     // The buffer now holds `next`, unless it refused the text (it takes
     // valid UTF-8 only); the session reads it back at once.
-    if (buffer->get_char_count() == g_utf8_strlen(next.data(), static_cast<gssize>(next.size()))) {
+    if (buffer->get_char_count() == expected) {
       text_cache_ = std::move(next);
       text_valid_ = true;
     }

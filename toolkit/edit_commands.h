@@ -78,20 +78,9 @@ class UndoHistory {
   bool mergeable_ = false;
 };
 
-// The Edit commands of a multi-line text view, with its undo history.
-class TextViewEditTarget : public EditTarget {
+// A text control's Edit commands with the undo history they keep.
+class RecordingEditTarget : public EditTarget {
  public:
-  explicit TextViewEditTarget(Gtk::TextView& view);
-  ~TextViewEditTarget() override;
-  TextViewEditTarget(const TextViewEditTarget&) = delete;
-  TextViewEditTarget& operator=(const TextViewEditTarget&) = delete;
-
-  // Starts recording the buffer's changes; handlers connected earlier (a
-  // line-ending filter) see the text first.
-  void Attach();
-  bool CanDo(EditCommand command) const override;
-  void Do(EditCommand command) override;
-
   // Runs a change made by the program: it is not recorded, and the history
   // starts afresh, since the steps before it no longer fit the text.
   template <class F>
@@ -104,18 +93,35 @@ class TextViewEditTarget : public EditTarget {
   }
   const UndoHistory& History() const { return history_; }
 
- private:
-  void OnInsert(const Gtk::TextIter& at, const Glib::ustring& text, int bytes);
-  void OnErase(const Gtk::TextIter& start, const Gtk::TextIter& end);
-
-  Gtk::TextView& view_;
+ protected:
   UndoHistory history_;
   bool silent_ = false;
   std::vector<sigc::connection> connections_;
 };
 
+// The Edit commands of a multi-line text view, with its undo history.
+class TextViewEditTarget : public RecordingEditTarget {
+ public:
+  explicit TextViewEditTarget(Gtk::TextView& view);
+  ~TextViewEditTarget() override;
+  TextViewEditTarget(const TextViewEditTarget&) = delete;
+  TextViewEditTarget& operator=(const TextViewEditTarget&) = delete;
+
+  // Starts recording the buffer's changes; handlers connected earlier (a
+  // line-ending filter) see the text first.
+  void Attach();
+  bool CanDo(EditCommand command) const override;
+  void Do(EditCommand command) override;
+
+ private:
+  void OnInsert(const Gtk::TextIter& at, const Glib::ustring& text, int bytes);
+  void OnErase(const Gtk::TextIter& start, const Gtk::TextIter& end);
+
+  Gtk::TextView& view_;
+};
+
 // The Edit commands of a single-line entry, with its undo history.
-class EntryEditTarget : public EditTarget {
+class EntryEditTarget : public RecordingEditTarget {
  public:
   explicit EntryEditTarget(Gtk::Entry& entry);
   ~EntryEditTarget() override;
@@ -128,24 +134,11 @@ class EntryEditTarget : public EditTarget {
   bool CanDo(EditCommand command) const override;
   void Do(EditCommand command) override;
 
-  template <class F>
-  void Unrecorded(F&& change) {
-    const bool was = silent_;
-    silent_ = true;
-    change();
-    silent_ = was;
-    history_.Clear();
-  }
-  const UndoHistory& History() const { return history_; }
-
  private:
   void OnInsert(const Glib::ustring& text, int* position);
   void OnDelete(int start, int end);
 
   Gtk::Entry& entry_;
-  UndoHistory history_;
-  bool silent_ = false;
-  std::vector<sigc::connection> connections_;
 };
 
 }  // namespace toolkit
