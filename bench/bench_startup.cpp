@@ -3,6 +3,16 @@
 // gtkmm window of the same size, timed in the same run. Random interleaving
 // (on by default here) alternates the two, so drift in the machine's load
 // falls on both alike.
+//
+// GDK on X11 loads the GL driver when it opens the display, to choose its
+// visuals, and keeps the choice in the root window's GDK_VISUALS property so
+// that later programs skip it. On a desktop the property outlives every
+// program; Xvfb drops it whenever its last client leaves. This benchmark
+// holds a connection of its own and times both cases: `gl_probe:0` with the
+// choice kept (as on a desktop), `gl_probe:1` with it removed before each
+// start (as on a server no other client holds).
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -32,6 +42,27 @@ std::int64_t NowNs() {
 }
 
 std::string g_dir;
+Display* g_display = nullptr;
+
+bool VisualsKept() {
+  const Atom atom = XInternAtom(g_display, "GDK_VISUALS", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool kept = XGetWindowProperty(g_display, DefaultRootWindow(g_display), atom, 0, 2, False,
+                                       XA_INTEGER, &type, &format, &items, &after,
+                                       &data) == Success &&
+                    type == XA_INTEGER && items == 2;
+  if (data != nullptr) XFree(data);
+  return kept;
+}
+
+void ForgetVisuals() {
+  XDeleteProperty(g_display, DefaultRootWindow(g_display),
+                  XInternAtom(g_display, "GDK_VISUALS", False));
+  XSync(g_display, False);
+}
 
 struct Run {
   double first_frame_ms = -1;
@@ -120,8 +151,19 @@ std::map<std::string, std::vector<Run>> g_runs;
 
 void BM_StartUp(benchmark::State& state) {
   const bool program = state.range(0) == 1;
-  const std::string name = program ? "quillmere" : "bare";
+  const bool probe = state.range(1) == 1;
+  const std::string name = std::string(program ? "quillmere" : "bare") + (probe ? "-probe" : "");
   for (auto _ : state) {
+    if (probe) {
+      ForgetVisuals();
+    } else if (!VisualsKept()) {
+      // One start, not timed, for GDK to store its choice.
+      const Run warm = StartOnce(QUILL_BARE_EXECUTABLE, "warm-up", 0);
+      if (!warm.error.empty() || !VisualsKept()) {
+        state.SkipWithError("GDK kept no visuals on the root window");
+        return;
+      }
+    }
     const Run run = StartOnce(program ? QUILL_EXECUTABLE : QUILL_BARE_EXECUTABLE, name,
                               static_cast<int>(g_runs[name].size()));
     if (!run.error.empty()) {
@@ -134,9 +176,8 @@ void BM_StartUp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUp)
-    ->ArgName("program")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"program", "gl_probe"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(15)
@@ -155,9 +196,9 @@ double Median(std::vector<double> v) {
   return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
-void PrintRatios() {
-  const auto& bare = g_runs["bare"];
-  const auto& program = g_runs["quillmere"];
+void PrintRatios(const std::string& suffix, const char* condition) {
+  const auto& bare = g_runs["bare" + suffix];
+  const auto& program = g_runs["quillmere" + suffix];
   if (bare.empty() || program.empty()) return;
   auto column = [](const std::vector<Run>& runs, double Run::*field) {
     std::vector<double> v;
@@ -168,7 +209,8 @@ void PrintRatios() {
   const double program_frame = Median(column(program, &Run::first_frame_ms));
   const double bare_rss = Median(column(bare, &Run::rss_kb));
   const double program_rss = Median(column(program, &Run::rss_kb));
-  std::printf("\nfirst frame, median: quillmere %.1f ms, bare %.1f ms, ratio %.3f (limit 1.3)\n",
+  std::printf("\n%s\n", condition);
+  std::printf("first frame, median: quillmere %.1f ms, bare %.1f ms, ratio %.3f (limit 1.3)\n",
               program_frame, bare_frame, program_frame / bare_frame);
   std::printf("VmRSS at 2 s, median: quillmere %.0f kB, bare %.0f kB, ratio %.3f (limit 1.15)\n",
               program_rss, bare_rss, program_rss / bare_rss);
@@ -195,9 +237,16 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/quill-startup-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return 1;
   g_dir = pattern;
+  g_display = XOpenDisplay(nullptr);
+  if (g_display == nullptr) {
+    std::fprintf(stderr, "no X display\n");
+    return 1;
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  PrintRatios();
+  PrintRatios("", "GDK's visuals kept on the root window (gl_probe:0), as on a desktop:");
+  PrintRatios("-probe", "GDK's visuals removed before each start (gl_probe:1), GL loaded each time:");
+  XCloseDisplay(g_display);
   std::printf("logs and frame files in %s\n", g_dir.c_str());
   return 0;
 }
