@@ -264,34 +264,27 @@ bool DesktopCustomButton::OnDraw(const Cairo::RefPtr<Cairo::Context>& cr) {
       layout->set_attributes(attributes);
     }
     // The desktop's face may be wider than the one the buttons were laid out
-    // with: a caption that would not fit is set smaller, never cut.
+    // with: a caption that would not fit is drawn smaller, never cut. It is
+    // scaled as it is drawn: set in a smaller size, it would be one more font
+    // to load and shape before the window could show.
     const double room = width - 2.0 * (radius + 2.0);
-    for (int step = 0; step < 8; ++step) {
-      int w = 0, h = 0;
-      layout->get_pixel_size(w, h);
-      if (w <= room) break;
-      const double scale = std::max(0.6, room / w);
-      // Whole pixels: the buttons then share the few sizes they need.
-      double pixels = static_cast<double>(font.get_size()) / PANGO_SCALE;
-      if (!font.get_size_is_absolute()) {
-        const double dpi = area_.get_screen()->get_resolution();
-        pixels *= (dpi > 0 ? dpi : 96.0) / 72.0;
-      }
-      const double smaller = std::min(pixels - 1.0, std::floor(pixels * scale));
-      font.set_absolute_size(std::max(1.0, smaller) * PANGO_SCALE);
-      layout->set_font_description(font);
-    }
     int text_width = 0, text_height = 0;
     layout->get_pixel_size(text_width, text_height);
+    const double scale =
+        text_width > room && text_width > 0 && room > 0 ? room / text_width : 1.0;
+    const double shown_width = text_width * scale;
+    const double shown_height = text_height * scale;
     double x = 0.0;
     switch (CaptionAlign) {
-      case 0: x = 4.0 + radius; break;                              // left
-      case 1: x = width - text_width - 4.0 - radius; break;         // right
-      default: x = std::floor((width - text_width) / 2.0); break;   // centre
+      case 0: x = 4.0 + radius; break;                                // left
+      case 1: x = width - shown_width - 4.0 - radius; break;          // right
+      default: x = std::floor((width - shown_width) / 2.0); break;    // centre
     }
-    const double y = std::floor((height - text_height) / 2.0);
+    const double y = std::floor((height - shown_height) / 2.0);
     SetSource(cr, look.text);
-    cr->move_to(x + static_cast<double>(CaptionDeltaX), y + static_cast<double>(CaptionDeltaY));
+    cr->translate(x + static_cast<double>(CaptionDeltaX), y + static_cast<double>(CaptionDeltaY));
+    if (scale != 1.0) cr->scale(scale, scale);
+    cr->move_to(0.0, 0.0);
     layout->show_in_cairo_context(cr);
   }
   cr->restore();

@@ -189,6 +189,35 @@ TEST_F(ControlsLook, ButtonsShowTheirColourSetsRoundedCornersAndCentredBoldCapti
   EXPECT_GT(bold_ink, regular_ink * 5 / 4);
 }
 
+// A caption wider than its button is drawn smaller, whole and centred, and
+// not cut at the button's edges.
+TEST_F(ControlsLook, ACaptionTooWideForItsButtonIsDrawnWholeAndSmaller) {
+  auto window = MainWindow();
+  DesktopCustomButton& b = *window->btnGenerate();
+  const int w = b.Widget().get_allocated_width(), h = b.Widget().get_allocated_height();
+  const Gdk::Rectangle fitting = Take(*window).Ink(b, toolkit::Color(0xC4FFFF));
+  b.SetCaption("Generate the preview from every stamp taken so far");
+  b.Widget().queue_draw();
+  const Shot shot = Take(*window);
+  const Gdk::Rectangle ink = shot.Ink(b, toolkit::Color(0xC4FFFF));
+  EXPECT_GT(shot.Count(b, toolkit::Color(0x000000), 3), 10);
+  // Whole: the face shows inside the outline at both ends, where a cut
+  // caption would run on to the edge.
+  const Gdk::Rectangle r = ui::RectIn(b.Widget(), *shot.window);
+  for (int y = h / 4; y < h - h / 4; ++y) {
+    for (int x : {1, 2, 3, w - 4, w - 3, w - 2}) {
+      ASSERT_EQ(Hex(ui::PixelAt(shot.surface, r.get_x() + x, r.get_y() + y)),
+                Hex(toolkit::Color(0xC4FFFF)))
+          << "at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(ink.get_width(), w / 2);
+  EXPECT_LE(std::abs((ink.get_x() + ink.get_width() / 2) - w / 2), 2);
+  EXPECT_LE(std::abs((ink.get_y() + ink.get_height() / 2) - h / 2), 2);
+  // Smaller: lower than the caption that fitted.
+  EXPECT_LT(ink.get_height(), fitting.get_height());
+}
+
 TEST_F(ControlsLook, PlayAndStopAreDrawnDisabledUntilEnabled) {
   auto window = MainWindow();
   const Shot shot = Take(*window);
