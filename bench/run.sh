@@ -12,8 +12,9 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_text bench_window bench_startup
 mkdir -p "$out"
 
-# A server already on that display (one of ours) is used as it is.
-if [ ! -S "/tmp/.X11-unix/X$display" ]; then
+# A server already running on that display (one of ours) is used as it is.
+lock="/tmp/.X$display-lock"
+if ! { [ -e "$lock" ] && kill -0 "$(tr -d ' ' <"$lock")" 2>/dev/null; }; then
   Xvfb ":$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill "$xvfb" 2>/dev/null || true' EXIT
