@@ -4,7 +4,6 @@
 
 #include "about/about_addresses.h"
 #include "about/about_descriptions.h"
-#include "about/build_steps.h"
 #include "about/win_license.h"
 #include "app/app.h"
 #include "toolkit/delegate.h"
@@ -15,15 +14,17 @@
 #include "toolkit/exceptions.h"
 #include "toolkit/picture.h"
 #include "toolkit/show_url.h"
+#include "toolkit/window_building.h"
 
-using about_build::BuildLabel;
-using about_build::ControlNamed;
-using about_build::Create;
-using about_build::Fetch;
+using toolkit::BuildLabel;
+using toolkit::ControlNamed;
+using toolkit::Create;
 using toolkit::DesktopButton;
 using toolkit::DesktopImageViewer;
 using toolkit::DesktopLabel;
 using toolkit::DesktopLinkLabel;
+using toolkit::Fetch;
+using toolkit::Need;
 
 namespace {
 
@@ -86,7 +87,7 @@ std::string VersionText(std::int64_t major, std::int64_t minor, std::int64_t bug
 // A small dialog of its own: no menu bar, so it registers no menu handlers
 // and the Help commands stay with the main window.
 void winAbout::_Layout() {
-  about_build::LayOutWindow(*this, 0xF0F0F0, WinAboutWindowDescription());
+  toolkit::LayOutWindow(*this, 0xF0F0F0, WinAboutWindowDescription());
 }
 
 void winAbout::CreateControls() { _CreateControls0(); }
@@ -161,8 +162,9 @@ DesktopButton* winAbout::btnOK() {
 void winAbout::Event_Opening() {
   auto app = App();
   if (!app) throw toolkit::NilObjectException("There is no application object.");
-  lblVersion()->SetText("Version " +
-                        VersionText(app->MajorVersion(), app->MinorVersion(), app->BugVersion()));
+  Need(lblVersion())
+      .SetText("Version " +
+               VersionText(app->MajorVersion(), app->MinorVersion(), app->BugVersion()));
 }
 
 bool winAbout::lblWebsite_MouseDown(DesktopLabel*, std::int64_t, std::int64_t) {

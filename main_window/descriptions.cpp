@@ -6,11 +6,9 @@
 
 using toolkit::Color;
 using toolkit::DescriptionWriter;
+using toolkit::kNoIndex;
 
 namespace {
-
-// No control of the window belongs to an indexed group.
-constexpr std::int64_t kNoIndex = -2147483648LL;
 
 struct LabelValues {
   const char* name;

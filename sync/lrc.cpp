@@ -1,11 +1,10 @@
 #include "main_window/win_main.h"
-#include "sync/need.h"
 #include "sync/lrc_text.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
-#include "toolkit/exceptions.h"
+#include "toolkit/window_building.h"
 
-using lyricsync::Need;
+using toolkit::Need;
 
 void winMain::GetTimestampSnapshot(std::vector<double>& seconds,
                                    std::vector<std::string>& lyrics) {
