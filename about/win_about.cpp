@@ -58,6 +58,14 @@ void BuildLink(class winAbout& window, const char* name, const std::string& desc
                   toolkit::RuntimeCreateDelegate(handler, &window, kMouseDownOfLabel));
 }
 
+// A click on a link opens its address; with none set the click is left to
+// the control.
+bool OpenAddress(const std::string& address) {
+  if (address.empty()) return false;
+  toolkit::ShowURL(address);
+  return true;
+}
+
 // The donation picture drawn to fit the viewer, keeping its proportions.
 toolkit::PictureRef DonationPicture(std::int64_t width, std::int64_t height) {
   toolkit::PictureRef source = toolkit::Picture::FromResources("DonatePayPal.png");
@@ -168,21 +176,15 @@ void winAbout::Event_Opening() {
 }
 
 bool winAbout::lblWebsite_MouseDown(DesktopLabel*, std::int64_t, std::int64_t) {
-  if (mWebsiteURL.empty()) return false;
-  toolkit::ShowURL(mWebsiteURL);
-  return true;
+  return OpenAddress(mWebsiteURL);
 }
 
 bool winAbout::imgDonate_MouseDown(DesktopImageViewer*, std::int64_t, std::int64_t) {
-  if (mDonateURL.empty()) return false;
-  toolkit::ShowURL(mDonateURL);
-  return true;
+  return OpenAddress(mDonateURL);
 }
 
 bool winAbout::lblDonate_MouseDown(DesktopLabel*, std::int64_t, std::int64_t) {
-  if (mDonateURL.empty()) return false;
-  toolkit::ShowURL(mDonateURL);
-  return true;
+  return OpenAddress(mDonateURL);
 }
 
 void winAbout::btnLicense_Pressed(DesktopButton*) {
