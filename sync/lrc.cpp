@@ -24,7 +24,8 @@ std::string winMain::BuildLRCContent() {
   std::vector<double> seconds;
   std::vector<std::string> texts;
   GetTimestampSnapshot(seconds, texts);
-  return lyricsync::BuildLrcText(metadata, seconds, texts, GetLyricLines());
+  return lyricsync::BuildLrcText(metadata, seconds, texts, GetLyricLines(),
+                                 [this](double stamp) { return FormatTimestamp(stamp); });
 }
 
 void winMain::UpdatePreview() {
