@@ -64,7 +64,6 @@ void winMain::ExportText(const std::string& content, const ExportCommand& comman
 
   try {
     const auto stream = toolkit::TextOutputStream::Create(file);
-    if (stream == nullptr) throw toolkit::IOException("The file could not be created.");
     stream->Write(text);
     stream->Close();
     const std::string path = file->NativePath();
