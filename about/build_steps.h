@@ -7,6 +7,7 @@
 #include "toolkit/description.h"
 #include "toolkit/desktop_window.h"
 #include "toolkit/exceptions.h"
+#include "toolkit/set_properties.h"
 
 // The steps the About and licence windows build their controls with: each
 // step after a control is added finds it again by name and checks its class.

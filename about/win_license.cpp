@@ -5,6 +5,7 @@
 #include "toolkit/delegate.h"
 #include "toolkit/desktop_button.h"
 #include "toolkit/desktop_text_area.h"
+#include "toolkit/set_properties.h"
 
 using about_build::ControlNamed;
 using about_build::Create;

@@ -11,6 +11,7 @@
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
 #include "toolkit/exceptions.h"
+#include "toolkit/set_properties.h"
 
 using toolkit::ColorGroup;
 using toolkit::ColorGroupRef;

@@ -12,6 +12,7 @@
 #include "toolkit/folder_item.h"
 #include "toolkit/menu.h"
 #include "toolkit/movie.h"
+#include "toolkit/set_properties.h"
 
 using toolkit::KindCast;
 
