@@ -262,6 +262,16 @@ TEST(FilesOutputStream, ReplacesAsGioDoes) {
        [&](const TempDir& d) { file(d / "song.lrc", earlier, 0644); }, "song.lrc",
        Saver::kFileSizeLimit, "Error writing to file: File too large",
        "song.lrc 0644 0 \"" + earlier + "\"\n"},
+      // Without a temporary, what was written stays.
+      {"a write that fails part-way into a new file", [](const TempDir&) {}, "song.lrc",
+       Saver::kFileSizeLimit, "Error writing to file: File too large", "song.lrc 0644 0 \"new \"\n"},
+      {"a write that fails part-way into a file with a second link",
+       [&](const TempDir& d) {
+         file(d / "song.lrc", earlier, 0644);
+         ::link((d / "song.lrc").c_str(), (d / "other.lrc").c_str());
+       },
+       "song.lrc", Saver::kFileSizeLimit, "Error writing to file: File too large",
+       "other.lrc 0644 0 \"new \"\nsong.lrc 0644 0 \"new \"\n"},
       {"a rename that fails: a folder takes the file's place before it is closed",
        [&](const TempDir& d) { file(d / "song.lrc", earlier, 0644); }, "song.lrc", Saver::kAsIs,
        "Error renaming temporary file: Is a directory",
