@@ -13,6 +13,7 @@
 #include "toolkit/desktop_link_label.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/picture.h"
+#include "toolkit/set_properties.h"
 #include "toolkit/show_url.h"
 #include "toolkit/window_building.h"
 

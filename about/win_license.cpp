@@ -4,6 +4,7 @@
 #include "toolkit/delegate.h"
 #include "toolkit/desktop_button.h"
 #include "toolkit/desktop_text_area.h"
+#include "toolkit/set_properties.h"
 #include "toolkit/window_building.h"
 
 using toolkit::ControlNamed;

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/file_type_group1.h"
 #include "app/main_menu_bar.h"
+#include "app/version.h"
 #include "main_window/win_main.h"
 #include "toolkit/runtime.h"
 
@@ -73,7 +74,8 @@ void _NewAppInstance() {
   auto app = std::make_shared<class App>();
   toolkit::_SetAppObject(app);
   app->Constructor();
-  app->_x_SetVersionData(1, 4, 0, 0, 3, kCopyright, "1.4.0.0", "");
+  app->_x_SetVersionData(kMajorVersion, kMinorVersion, kBugVersion, kNonReleaseVersion, kStageCode,
+                         kCopyright, kVersionText, "");
   app->_SanityCheckWDDM();
   app->SetMenuBar(MainMenuBar());
 }

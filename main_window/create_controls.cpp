@@ -9,6 +9,7 @@
 #include "toolkit/desktop_movie_player.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
+#include "toolkit/set_properties.h"
 #include "toolkit/window_building.h"
 
 using toolkit::BuildLabel;

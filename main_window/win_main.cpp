@@ -11,6 +11,7 @@
 #include "toolkit/folder_item.h"
 #include "toolkit/menu.h"
 #include "toolkit/movie.h"
+#include "toolkit/set_properties.h"
 #include "toolkit/window_building.h"
 
 winMain::winMain() = default;

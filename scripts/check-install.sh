@@ -12,7 +12,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "check-install: $*" >&2; exit 1; }
 exe="$prefix/lib/quillmere/quillmere"
 [ -x "$exe" ] || fail "no program at $exe"
-[ -f "$prefix/lib/quillmere/Quillmere Libs/libquill_toolkit.so" ] || fail "toolkit library missing"
+for lib in libquill_core.so libquill_toolkit.so libquillbuttons.so; do
+  [ -f "$prefix/lib/quillmere/Quillmere Libs/$lib" ] || fail "$lib missing"
+done
 cmp -s "$prefix/lib/quillmere/Resources/DonatePayPal.png" \
   "$(dirname "$0")/../resources/DonatePayPal.png" || fail "Resources/DonatePayPal.png missing or stale"
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "exceptions.h"
-#include "style.h"
 #include "text.h"
 
 namespace toolkit {
@@ -165,11 +164,10 @@ std::vector<DescriptionEntry> DecodeDescription(std::string_view bytes, const Pr
   return entries;
 }
 
-void _SetProperties(DesktopObject& object, std::string_view description) {
+void ApplyDescription(DesktopObject& object, std::string_view description) {
   // Decoding first means a malformed description sets nothing; setters run in
   // entry order, so later entries see the effects of earlier ones.
   const std::vector<DescriptionEntry> entries = DecodeDescription(description, object.Properties());
-  const WidgetStyle::Batch batch;
   for (const DescriptionEntry& entry : entries) {
     entry.def->set(object, entry.value);
   }

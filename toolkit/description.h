@@ -44,7 +44,8 @@ struct DescriptionEntry {
 // InvalidArgumentException.
 std::vector<DescriptionEntry> DecodeDescription(std::string_view bytes, const PropertyTable& table);
 
-// Applies every entry of the description to the object, in order.
-void _SetProperties(DesktopObject& object, std::string_view description);
+// Applies every entry of the description to the object, in order; a
+// description that does not decode sets nothing.
+void ApplyDescription(DesktopObject& object, std::string_view description);
 
 }  // namespace toolkit

@@ -18,17 +18,11 @@ DesktopButton::~DesktopButton() { window_key_.disconnect(); }
 const PropertyTable& DesktopButton::ClassProperties() {
   using C = DesktopButton;
   static const PropertyTable table("DesktopButton", &DesktopUIControl::ClassProperties(),
-                                   {
+                                   WithFontProperties<C>({
                                        Prop<C>("Caption", &C::SetCaption),
                                        Prop<C>("Default", &C::SetDefault),
                                        Prop<C>("Cancel", &C::SetCancel),
-                                       Prop<C>("FontName", &C::SetFontName),
-                                       Prop<C>("FontSize", &C::SetFontSize),
-                                       Prop<C>("FontUnit", &C::FontUnit),
-                                       Prop<C>("Bold", &C::SetBold),
-                                       Prop<C>("Italic", &C::SetItalic),
-                                       Prop<C>("Underline", &C::SetUnderline),
-                                   });
+                                   }));
   return table;
 }
 

@@ -45,18 +45,12 @@ void DesktopLabel::FitText(Gtk::Allocation& allocation) {
 const PropertyTable& DesktopLabel::ClassProperties() {
   using C = DesktopLabel;
   static const PropertyTable table("DesktopLabel", &DesktopUIControl::ClassProperties(),
-                                   {
+                                   WithFontProperties<C>({
                                        Prop<C>("Text", &C::SetText),
                                        Prop<C>("MultiLine", &C::SetMultiLine),
                                        Prop<C>("Selectable", &C::SetSelectable),
                                        Prop<C>("TextAlignment", &C::SetTextAlignment),
-                                       Prop<C>("FontName", &C::SetFontName),
-                                       Prop<C>("FontSize", &C::SetFontSize),
-                                       Prop<C>("FontUnit", &C::FontUnit),
-                                       Prop<C>("Bold", &C::SetBold),
-                                       Prop<C>("Italic", &C::SetItalic),
-                                       Prop<C>("Underline", &C::SetUnderline),
-                                   });
+                                   }));
   return table;
 }
 

@@ -98,19 +98,9 @@ void DesktopTextArea::SetText(std::string text) {
   // Only the part that differs is replaced: a preview rebuilt after one stamp
   // differs from the last in a line or two, and the buffer and its layout
   // then keep the rest.
-  std::size_t prefix = 0;
-  const std::size_t shorter = std::min(current.size(), next.size());
-  while (prefix < shorter && current[prefix] == next[prefix]) ++prefix;
-  while (prefix > 0 && (static_cast<unsigned char>(current[prefix]) & 0xC0) == 0x80) --prefix;
-  std::size_t suffix = 0;
-  while (suffix < shorter - prefix &&
-         current[current.size() - 1 - suffix] == next[next.size() - 1 - suffix]) {
-    ++suffix;
-  }
-  while (suffix > 0 &&
-         (static_cast<unsigned char>(current[current.size() - suffix]) & 0xC0) == 0x80) {
-    --suffix;
-  }
+  const UnchangedEnds ends = FindUnchangedEnds(current, next);
+  const std::size_t prefix = ends.prefix;
+  const std::size_t suffix = ends.suffix;
   edit_.Unrecorded([&] {
     auto buffer = view_.get_buffer();
     const int from = static_cast<int>(g_utf8_strlen(current.data(), static_cast<gssize>(prefix)));

@@ -6,15 +6,9 @@ const PropertyTable& DesktopTextControl::ClassProperties() {
   using C = DesktopTextControl;
   static const PropertyTable table(
       "DesktopTextControl", &DesktopUIControl::ClassProperties(),
-      {
+      WithFontProperties<C>({
           Prop<C>("Text", &C::SetText),
           Prop<C>("ReadOnly", &C::SetReadOnly),
-          Prop<C>("FontName", &C::SetFontName),
-          Prop<C>("FontSize", &C::SetFontSize),
-          Prop<C>("FontUnit", &C::FontUnit),
-          Prop<C>("Bold", &C::SetBold),
-          Prop<C>("Italic", &C::SetItalic),
-          Prop<C>("Underline", &C::SetUnderline),
           Prop<C>("Format", &C::Format),
           Prop<C>("HasBorder", &C::SetHasBorder),
           Prop<C>("AllowFocusRing", &C::AllowFocusRing),
@@ -23,7 +17,7 @@ const PropertyTable& DesktopTextControl::ClassProperties() {
           Prop<C>("AllowSpellChecking", &C::SetAllowSpellChecking),
           Prop<C>("MaximumCharactersAllowed", &C::SetMaximumCharactersAllowed),
           Prop<C>("ValidationMask", &C::ValidationMask),
-      });
+      }));
   return table;
 }
 

@@ -90,4 +90,17 @@ PropertyDef Prop(std::string name, void (C::*setter)(T)) {
                      }};
 }
 
+// A class's own rows followed by the six font properties that labels,
+// buttons and text controls declare alike.
+template <class C>
+std::vector<PropertyDef> WithFontProperties(std::vector<PropertyDef> rows) {
+  rows.push_back(Prop<C>("FontName", &C::SetFontName));
+  rows.push_back(Prop<C>("FontSize", &C::SetFontSize));
+  rows.push_back(Prop<C>("FontUnit", &C::FontUnit));
+  rows.push_back(Prop<C>("Bold", &C::SetBold));
+  rows.push_back(Prop<C>("Italic", &C::SetItalic));
+  rows.push_back(Prop<C>("Underline", &C::SetUnderline));
+  return rows;
+}
+
 }  // namespace toolkit

@@ -1,10 +1,15 @@
 #include "text.h"
 
+#include <algorithm>
+
 namespace toolkit {
 
 namespace {
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool ContinuesCharacter(std::string_view text, std::size_t at) {
+  return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0u) == 0x80u;
+}
 }  // namespace
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -89,6 +94,23 @@ std::int64_t CharacterLength(std::string_view text) {
     if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++count;
   }
   return count;
+}
+
+UnchangedEnds FindUnchangedEnds(std::string_view before, std::string_view after) {
+  const std::size_t shorter = std::min(before.size(), after.size());
+  UnchangedEnds ends;
+  while (ends.prefix < shorter && before[ends.prefix] == after[ends.prefix]) ++ends.prefix;
+  while (ends.prefix > 0 &&
+         (ContinuesCharacter(before, ends.prefix) || ContinuesCharacter(after, ends.prefix))) {
+    --ends.prefix;
+  }
+  const std::size_t room = shorter - ends.prefix;
+  while (ends.suffix < room &&
+         before[before.size() - 1 - ends.suffix] == after[after.size() - 1 - ends.suffix]) {
+    ++ends.suffix;
+  }
+  while (ends.suffix > 0 && ContinuesCharacter(before, before.size() - ends.suffix)) --ends.suffix;
+  return ends;
 }
 
 bool IsValidUtf8Text(std::string_view bytes) {

@@ -31,6 +31,17 @@ std::int64_t CharacterLength(std::string_view text);
 // Whether the bytes are valid UTF-8 with no NUL byte.
 bool IsValidUtf8Text(std::string_view bytes);
 
+// What an edit from `before` to `after` leaves alone: the bytes both share
+// at the start and, after those, at the end, each ending on a character
+// boundary. Replacing the middle of `before` with the middle of `after`
+// turns one into the other.
+struct UnchangedEnds {
+  std::size_t prefix = 0;
+  std::size_t suffix = 0;
+  bool operator==(const UnchangedEnds&) const = default;
+};
+UnchangedEnds FindUnchangedEnds(std::string_view before, std::string_view after);
+
 // The platform's line ending: LF.
 inline constexpr std::string_view EndOfLine = "\n";
 

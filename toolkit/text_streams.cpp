@@ -1,15 +1,14 @@
 #include "text_streams.h"
 
 #include <fcntl.h>
+#include <gio/gio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <random>
+#include <utility>
 
 #include "exceptions.h"
 #include "text.h"
@@ -22,17 +21,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // A write past the process's file-size limit must come back as an error
 // (EFBIG) rather than end the program, and with it the user's lyrics.
 void IgnoreFileSizeSignal() {
@@ -41,21 +29,6 @@ void IgnoreFileSizeSignal() {
     return true;
   }();
   (void)done;
-}
-
-// A fresh file beside the target, created with the usual permissions.
-int CreateTemporary(const std::string& folder, const std::string& name, std::string& path) {
-  static std::mt19937_64 random{std::random_device{}()};
-  // Keep the name within the file system's limit for long target names.
-  const std::string stem = "." + name.substr(0, 200) + ".";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    path = (folder == "/" ? "" : folder) + "/" + stem + std::to_string(random() % 1000000000);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return fd;
-    if (errno != EEXIST) return -1;
-  }
-  errno = EEXIST;
-  return -1;
 }
 
 }  // namespace
@@ -141,65 +114,74 @@ void TextInputStream::Close() {
 
 // ---- TextOutputStream ----
 
+namespace {
+
+// GIO's own words for a target it will not replace.
+constexpr const char* kNotRegularFile = "Target file is not a regular file";
+
+[[noreturn]] void ThrowGError(GError* error) {
+  IOException exception(error->message);
+  g_error_free(error);
+  throw exception;
+}
+
+}  // namespace
+
 std::shared_ptr<TextOutputStream> TextOutputStream::Create(const FolderItemRef& file) {
   if (file == nullptr) throw NilObjectException();
   IgnoreFileSizeSignal();
-  std::string target = file->NativePath();
-  // Writing through a link replaces the file it points to, not the link.
+  const std::string& path = file->NativePath();
+  // GIO refuses a special file only after opening it, and opening a pipe for
+  // writing waits for a reader that may never come (a device may act on the
+  // open itself). Whatever the path leads to is looked at first. A folder is
+  // left to GIO, which names it.
   struct stat st {};
-  if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char resolved[PATH_MAX];
-    if (::realpath(target.c_str(), resolved) != nullptr) target = resolved;
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    throw IOException(kNotRegularFile);
   }
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) ThrowSystemError(EISDIR);
-
-  std::string temporary;
-  const int fd = CreateTemporary(FolderOf(target), NameOf(target), temporary);
-  if (fd < 0) ThrowSystemError(errno);
-  auto stream = std::shared_ptr<TextOutputStream>(new TextOutputStream(fd, temporary, target));
-  // A replaced file keeps its permissions.
-  if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) stream->Fail(errno);
-  return stream;
+  GFile* target = g_file_new_for_path(path.c_str());
+  GError* error = nullptr;
+  GFileOutputStream* stream =
+      g_file_replace(target, nullptr, FALSE, G_FILE_CREATE_NONE, nullptr, &error);
+  g_object_unref(target);
+  if (stream == nullptr) ThrowGError(error);
+  return std::shared_ptr<TextOutputStream>(new TextOutputStream(stream));
 }
 
 TextOutputStream::~TextOutputStream() { Discard(); }
 
 void TextOutputStream::Discard() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
-  temporary_.clear();
-}
-
-void TextOutputStream::Fail(int error) {
-  Discard();
-  ThrowSystemError(error);
+  if (stream_ == nullptr) return;
+  GFileOutputStream* stream = std::exchange(stream_, nullptr);
+  // A stream dropped unclosed would put its text in place when it goes; a
+  // cancelled close removes the temporary instead and keeps the earlier file.
+  GCancellable* cancel = g_cancellable_new();
+  g_cancellable_cancel(cancel);
+  (void)g_output_stream_close(G_OUTPUT_STREAM(stream), cancel, nullptr);
+  g_object_unref(cancel);
+  g_object_unref(stream);
 }
 
 void TextOutputStream::Write(std::string_view text) {
-  if (fd_ < 0) throw IOException("The file is closed.");
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd_, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno);
-    }
-    if (n == 0) Fail(ENOSPC);
-    text.remove_prefix(static_cast<std::size_t>(n));
+  if (stream_ == nullptr) throw IOException("The file is closed.");
+  GError* error = nullptr;
+  gsize written = 0;
+  if (!g_output_stream_write_all(G_OUTPUT_STREAM(stream_), text.data(), text.size(), &written,
+                                 nullptr, &error)) {
+    Discard();
+    ThrowGError(error);
   }
 }
 
 void TextOutputStream::Close() {
-  if (fd_ < 0) throw IOException("The file is closed.");
-  // Delayed write errors (a full disk) surface here, before the target is
-  // replaced.
-  if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) Fail(errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) Fail(errno);
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
-  temporary_.clear();
+  if (stream_ == nullptr) throw IOException("The file is closed.");
+  GFileOutputStream* stream = std::exchange(stream_, nullptr);
+  // The temporary takes the target's place here: a failed close means the
+  // text was not saved.
+  GError* error = nullptr;
+  const bool closed = g_output_stream_close(G_OUTPUT_STREAM(stream), nullptr, &error);
+  g_object_unref(stream);
+  if (!closed) ThrowGError(error);
 }
 
 }  // namespace toolkit

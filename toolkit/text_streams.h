@@ -6,6 +6,9 @@
 
 #include "folder_item.h"
 
+// GIO's stream, kept out of the program's headers.
+struct _GFileOutputStream;
+
 namespace toolkit {
 
 // Reads a text file. The content is read in one go on the first read and
@@ -40,11 +43,16 @@ class TextInputStream {
   std::size_t position_ = 0;
 };
 
-// Writes a text file without ever leaving the target half-written: the text
-// goes to a temporary file in the target's folder, which Close renames over
-// the target. On any failure the temporary is removed and the earlier file at
-// the target's path stays as it was. Failures raise IOException with the
-// system's message.
+// Writes a text file the way GIO replaces one (g_file_replace, no backup).
+// Where it can be done safely the text goes to a temporary file in the
+// target's folder, given the target's mode and owner, and Close renames it
+// over the target; a failure before that removes the temporary and leaves the
+// earlier file as it was. A target that the temporary cannot stand in for (a
+// second hard link, a link, a folder where no file can be created, an owner
+// that cannot be given) is written in place, where a failed write leaves what
+// was written so far. A target that is not a regular file, or that may not be
+// written, is refused. Failures raise IOException with GIO's message, which
+// carries the system's.
 class TextOutputStream {
  public:
   static std::shared_ptr<TextOutputStream> Create(const FolderItemRef& file);
@@ -54,17 +62,16 @@ class TextOutputStream {
 
   // Writes the bytes unchanged: nothing is added before or after them.
   void Write(std::string_view text);
+  // Puts the text in place; only a Close that returns has saved it. A stream
+  // dropped before Close leaves the earlier file where it was replaced
+  // through a temporary.
   void Close();
 
  private:
-  TextOutputStream(int fd, std::string temporary, std::string target)
-      : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
-  [[noreturn]] void Fail(int error);
+  explicit TextOutputStream(_GFileOutputStream* stream) : stream_(stream) {}
   void Discard();
 
-  int fd_ = -1;
-  std::string temporary_;
-  std::string target_;
+  _GFileOutputStream* stream_ = nullptr;
 };
 
 }  // namespace toolkit

@@ -7,6 +7,7 @@
 #include "description.h"
 #include "desktop_window.h"
 #include "exceptions.h"
+#include "set_properties.h"
 
 // The steps windows build their controls with. Each step after a control is
 // added finds it again by name and checks its class; no reference is kept

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
-#include <cerrno>
-#include <cstring>
 
 #include "custom_buttons/desktop_custom_button.h"
 #include "files_ui_support.h"
@@ -139,28 +139,75 @@ TEST_F(FilesExport, WritesTheTrimmedTextDuringARunningSession) {
   EXPECT_TRUE(files_ui::SpaceStamps(*window)) << "exporting leaves the session running";
 }
 
-// Each fault shows the command's failure lead-in with the system's message,
-// and the earlier file at the target is left exactly as it was.
+// A folder where no new file can be made still lets its writable files be
+// saved: the text goes into the file itself.
+TEST_F(FilesExport, WritesInPlaceWhereNoFileCanBeCreated) {
+  StampTwoLines();
+  TempDir dir;
+  ::mkdir((dir / "ro").c_str(), 0755);
+  const std::string target = dir / "ro/song.srt";
+  WriteBytes(target, "earlier export");
+  ::chmod((dir / "ro").c_str(), 0555);
+  std::vector<ui::SeenDialog> seen;
+  {
+    files_test::WithoutPermissionOverride no_override;
+    seen = PressAnswering(window->btnExportSRT(), {"file:" + target, "Replace", "OK"});
+  }
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().text, "SRT file saved: " + target);
+  EXPECT_TRUE(ReadBytes(target).starts_with("1\n00:00:00,000 --> ")) << ReadBytes(target);
+  EXPECT_EQ(Entries(dir / "ro"), std::set<std::string>{"song.srt"});
+}
+
+// Each fault shows the command's failure lead-in with GIO's message, which
+// carries the system's, and the earlier file at the target is left exactly as
+// it was.
 TEST_F(FilesExport, FailuresKeepTheEarlierFile) {
   StampTwoLines();
   const std::string earlier = "earlier export, kept";
 
   {
-    SCOPED_TRACE("a folder where the file cannot be created");
+    SCOPED_TRACE("a file the user may not write");
     TempDir dir;
-    ::mkdir((dir / "ro").c_str(), 0755);
-    const std::string target = dir / "ro/song.srt";
+    const std::string target = dir / "song.srt";
     WriteBytes(target, earlier);
-    ::chmod((dir / "ro").c_str(), 0555);
+    ::chmod(target.c_str(), 0444);
     std::vector<ui::SeenDialog> seen;
     {
       files_test::WithoutPermissionOverride no_override;
       seen = PressAnswering(window->btnExportSRT(), {"file:" + target, "Replace", "OK"});
     }
     ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back().text, std::string("Unable to save SRT file: ") + std::strerror(EACCES));
+    EXPECT_EQ(seen.back().text,
+              "Unable to save SRT file: Error opening file “" + target + "”: Permission denied");
     EXPECT_EQ(ReadBytes(target), earlier);
-    EXPECT_EQ(Entries(dir / "ro"), std::set<std::string>{"song.srt"});
+    EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"song.srt"});
+  }
+  {
+    // As root, a device chosen in the dialog would otherwise be replaced by
+    // a regular file.
+    SCOPED_TRACE("a device node, and a link to one");
+    TempDir dir;
+    ASSERT_EQ(::mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    ASSERT_EQ(::symlink("null", (dir / "song.srt").c_str()), 0);
+    struct Command {
+      DesktopCustomButton* button;
+      std::string target, message;
+    };
+    const Command commands[] = {
+        {window->btnExportLRC(), dir / "null", "Unable to save LRC file: "},
+        {window->btnExportSRT(), dir / "song.srt", "Unable to save SRT file: "},
+    };
+    for (const Command& command : commands) {
+      const auto seen =
+          PressAnswering(command.button, {"file:" + command.target, "Replace", "OK"});
+      ASSERT_FALSE(seen.empty());
+      EXPECT_EQ(seen.back().text, command.message + "Target file is not a regular file");
+      struct stat st {};
+      ASSERT_EQ(::stat((dir / "null").c_str(), &st), 0);
+      EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device stays";
+      EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"null", "song.srt"}));
+    }
   }
   {
     // The chooser will not return a folder, but one can take the file's
@@ -178,8 +225,8 @@ TEST_F(FilesExport, FailuresKeepTheEarlierFile) {
     ASSERT_EQ(seen.size(), 1u);
     ASSERT_TRUE(replace.Replaced());
     EXPECT_EQ(replace.Messages(),
-              std::vector<std::string>{std::string("Unable to save SRT file: ") +
-                                       std::strerror(EISDIR)});
+              std::vector<std::string>{"Unable to save SRT file: Error opening file “" + target +
+                                       "”: Is a directory"});
     EXPECT_TRUE(files_test::IsFolder(target));
     EXPECT_EQ(ReadBytes(target + "/inside.txt"), earlier);
     EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"song.srt"});
@@ -199,7 +246,7 @@ TEST_F(FilesExport, FailuresKeepTheEarlierFile) {
     seen = PressAnswering(window->btnExportLRC(), {"file:" + target, "Replace", "OK"});
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back().text, std::string("Unable to save LRC file: ") + std::strerror(EFBIG));
+    EXPECT_EQ(seen.back().text, "Unable to save LRC file: Error writing to file: File too large");
     EXPECT_EQ(ReadBytes(target), earlier);
     EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"song.lrc"});
   }

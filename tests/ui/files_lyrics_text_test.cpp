@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <gtkmm/menu.h>
 #include <gtkmm/textview.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -151,20 +153,28 @@ TEST_F(FilesLyricsText, SaveWritesTheBoxByteForByte) {
 TEST_F(FilesLyricsText, SaveFailureKeepsTheEarlierFile) {
   Lyrics().SetText("new lyrics\n");
   TempDir dir;
-  ::mkdir((dir / "ro").c_str(), 0755);
-  const std::string target = dir / "ro/lyrics.txt";
+  const std::string target = dir / "lyrics.txt";
   WriteBytes(target, "earlier lyrics\n");
-  ::chmod((dir / "ro").c_str(), 0555);
+  ::chmod(target.c_str(), 0444);
   std::vector<ui::SeenDialog> seen;
   {
     files_test::WithoutPermissionOverride no_override;
     seen = PressAnswering(window->btnSaveLyricsText(), {"file:" + target, "Replace", "OK"});
   }
   ASSERT_FALSE(seen.empty());
-  EXPECT_EQ(seen.back().text,
-            std::string("Unable to save lyrics text file: ") + std::strerror(EACCES));
+  EXPECT_EQ(seen.back().text, "Unable to save lyrics text file: Error opening file “" + target +
+                                  "”: Permission denied");
   EXPECT_EQ(ReadBytes(target), "earlier lyrics\n");
-  EXPECT_EQ(Entries(dir / "ro"), std::set<std::string>{"lyrics.txt"});
+  EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"lyrics.txt"});
+
+  ::chmod(target.c_str(), 0644);
+  ASSERT_EQ(::mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  seen = PressAnswering(window->btnSaveLyricsText(), {"file:" + (dir / "null"), "Replace", "OK"});
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().text, "Unable to save lyrics text file: Target file is not a regular file");
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "null").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device stays";
   EXPECT_EQ(Lyrics().Text(), "new lyrics\n");
 }
 

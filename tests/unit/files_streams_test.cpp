@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include "files_support.h"
 #include "toolkit/exceptions.h"
@@ -47,7 +53,256 @@ std::string ErrorOf(const std::function<void()>& action) {
   return "no error";
 }
 
+
+// Who saves: this process as it is (root in CI), or a child that root's
+// overrides do not help, or one under a file-size limit.
+enum class Saver { kAsIs, kWithoutOverride, kNobody, kFileSizeLimit };
+
+// Saves the text at the target in a forked child, so that dropped privileges
+// and limits touch nothing else, and a save that hangs ends the child rather
+// than the test run. Returns the error's message, "no error", or how the
+// child ended.
+std::string SaveInChild(const std::string& target, const std::string& text, Saver saver,
+                        const std::function<void()>& before_close) {
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child < 0) return "no child";
+  if (child == 0) {
+    ::close(pipe_fds[0]);
+    ::alarm(20);
+    std::string report;
+    if (saver == Saver::kNobody) {
+      const gid_t nobody = 65534;
+      if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+          ::setresuid(nobody, nobody, nobody) != 0) {
+        report = "cannot run as nobody";
+      }
+    } else if (saver == Saver::kFileSizeLimit) {
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = 4;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (report.empty()) {
+      std::unique_ptr<files_test::WithoutPermissionOverride> no_override;
+      if (saver == Saver::kWithoutOverride) {
+        no_override = std::make_unique<files_test::WithoutPermissionOverride>();
+      }
+      try {
+        auto stream = TextOutputStream::Create(Item(target));
+        stream->Write(text);
+        if (before_close) before_close();
+        stream->Close();
+        report = "no error";
+      } catch (const toolkit::IOException& e) {
+        report = e.Message();
+      }
+    }
+    (void)!::write(pipe_fds[1], report.data(), report.size());
+    ::_exit(0);
+  }
+  ::close(pipe_fds[1]);
+  std::string report;
+  char buffer[512];
+  ssize_t n;
+  while ((n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
+  ::close(pipe_fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) {
+    return "the save ended by signal " + std::to_string(WTERMSIG(status)) +
+           (WTERMSIG(status) == SIGALRM ? " (it hung)" : "");
+  }
+  return report;
+}
+
+// Everything under the folder, one entry a line in name order: a file's mode,
+// owner and text, a link's target, a folder's mode and what is in it. A
+// temporary left behind shows as a line of its own.
+std::string Tree(const std::string& folder, const std::string& prefix = "") {
+  std::string tree;
+  for (const std::string& name : Entries(folder)) {
+    const std::string path = folder + "/" + name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) continue;
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    tree += prefix + name;
+    if (S_ISLNK(st.st_mode)) {
+      char target[512] = {};
+      (void)!::readlink(path.c_str(), target, sizeof target - 1);
+      tree += std::string(" -> ") + target + "\n";
+    } else if (S_ISDIR(st.st_mode)) {
+      tree += std::string("/ ") + mode + "\n" + Tree(path, prefix + name + "/");
+    } else if (S_ISREG(st.st_mode)) {
+      tree += std::string(" ") + mode + " " + std::to_string(st.st_uid) + " \"" + ReadBytes(path) +
+              "\"\n";
+    } else if (S_ISCHR(st.st_mode)) {
+      tree += " char " + std::to_string(major(st.st_rdev)) + "," +
+              std::to_string(minor(st.st_rdev)) + "\n";
+    } else {
+      tree += S_ISFIFO(st.st_mode) ? " fifo\n" : " other\n";
+    }
+  }
+  return tree;
+}
+
 }  // namespace
+
+// Each kind of target, replaced or refused as GIO replaces files. In every
+// case the test checks the message and the whole folder afterwards: what was
+// written, what was kept (text, mode, owner, links), and that no temporary
+// stays behind.
+TEST(FilesOutputStream, ReplacesAsGioDoes) {
+  if (::geteuid() != 0) GTEST_SKIP() << "makes device nodes and files of other users: run as root";
+  const bool sticky_open_allowed = ReadBytes("/proc/sys/fs/protected_regular").starts_with("0");
+  const std::string earlier = "earlier text, longer than the new";
+  const std::string saved = "no error";
+  const std::string not_regular = "Target file is not a regular file";
+  auto file = [](const std::string& path, const std::string& text, mode_t mode) {
+    WriteBytes(path, text);
+    ::chmod(path.c_str(), mode);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const TempDir&)> prepare;
+    const char* target;
+    Saver saver;
+    std::string message;  // "%" stands for the folder
+    std::string after;    // the folder's Tree afterwards
+    std::function<void(const TempDir&)> before_close = nullptr;
+  };
+  const Case cases[] = {
+      {"a regular file keeps its mode",
+       [&](const TempDir& d) { file(d / "song.lrc", earlier, 0640); }, "song.lrc", Saver::kAsIs,
+       saved, "song.lrc 0640 0 \"new text\"\n"},
+      {"a new file gets the usual mode", [](const TempDir&) {}, "song.lrc", Saver::kAsIs, saved,
+       "song.lrc 0644 0 \"new text\"\n"},
+      {"a device node",
+       [](const TempDir& d) { ::mknod((d / "song.lrc").c_str(), S_IFCHR | 0666, makedev(1, 3)); },
+       "song.lrc", Saver::kAsIs, not_regular, "song.lrc char 1,3\n"},
+      {"a link to a device node",
+       [](const TempDir& d) {
+         ::mknod((d / "null").c_str(), S_IFCHR | 0666, makedev(1, 3));
+         ::symlink("null", (d / "song.lrc").c_str());
+       },
+       "song.lrc", Saver::kAsIs, not_regular, "null char 1,3\nsong.lrc -> null\n"},
+      {"a pipe without a reader",
+       [](const TempDir& d) { ::mkfifo((d / "song.lrc").c_str(), 0644); }, "song.lrc",
+       Saver::kAsIs, not_regular, "song.lrc fifo\n"},
+      {"a folder",
+       [&](const TempDir& d) {
+         ::mkdir((d / "song.lrc").c_str(), 0755);
+         file(d / "song.lrc/inside", earlier, 0644);
+       },
+       "song.lrc", Saver::kAsIs, "Error opening file “%/song.lrc”: Is a directory",
+       "song.lrc/ 0755\nsong.lrc/inside 0644 0 \"" + earlier + "\"\n"},
+      {"a missing folder", [](const TempDir&) {}, "sub/song.lrc", Saver::kAsIs,
+       "Error opening file “%/sub/song.lrc”: No such file or directory", ""},
+      {"a file where the folder should be",
+       [&](const TempDir& d) { file(d / "sub", earlier, 0644); }, "sub/song.lrc", Saver::kAsIs,
+       "Error opening file “%/sub/song.lrc”: Not a directory", "sub 0644 0 \"" + earlier + "\"\n"},
+      {"a read-only file", [&](const TempDir& d) { file(d / "song.lrc", earlier, 0444); },
+       "song.lrc", Saver::kWithoutOverride, "Error opening file “%/song.lrc”: Permission denied",
+       "song.lrc 0444 0 \"" + earlier + "\"\n"},
+      {"a writable file in a folder where no file can be created: written in place",
+       [&](const TempDir& d) {
+         ::mkdir((d / "sub").c_str(), 0755);
+         file(d / "sub/song.lrc", earlier, 0644);
+         ::chmod((d / "sub").c_str(), 0555);
+       },
+       "sub/song.lrc", Saver::kWithoutOverride, saved,
+       "sub/ 0555\nsub/song.lrc 0644 0 \"new text\"\n"},
+      {"a new file in a folder where no file can be created",
+       [](const TempDir& d) { ::mkdir((d / "sub").c_str(), 0555); }, "sub/song.lrc",
+       Saver::kWithoutOverride, "Error opening file “%/sub/song.lrc”: Permission denied",
+       "sub/ 0555\n"},
+      {"a second hard link gets the new text",
+       [&](const TempDir& d) {
+         file(d / "song.lrc", earlier, 0600);
+         ::link((d / "song.lrc").c_str(), (d / "other.lrc").c_str());
+       },
+       "song.lrc", Saver::kAsIs, saved,
+       "other.lrc 0600 0 \"new text\"\nsong.lrc 0600 0 \"new text\"\n"},
+      {"a link is followed and stays a link",
+       [&](const TempDir& d) {
+         ::mkdir((d / "sub").c_str(), 0755);
+         file(d / "sub/real.lrc", earlier, 0600);
+         ::symlink("sub/real.lrc", (d / "song.lrc").c_str());
+       },
+       "song.lrc", Saver::kAsIs, saved,
+       "song.lrc -> sub/real.lrc\nsub/ 0755\nsub/real.lrc 0600 0 \"new text\"\n"},
+      {"a dangling link makes the file it names",
+       [](const TempDir& d) { ::symlink("made.lrc", (d / "song.lrc").c_str()); }, "song.lrc",
+       Saver::kAsIs, saved, "made.lrc 0644 0 \"new text\"\nsong.lrc -> made.lrc\n"},
+      {"another user's file keeps its owner",
+       [&](const TempDir& d) {
+         file(d / "song.lrc", earlier, 0604);
+         ::chown((d / "song.lrc").c_str(), 65534, 65534);
+       },
+       "song.lrc", Saver::kAsIs, saved, "song.lrc 0604 65534 \"new text\"\n"},
+      {"an owner that the saver cannot give: written in place",
+       [&](const TempDir& d) {
+         ::mkdir((d / "sub").c_str(), 0777);
+         ::chmod((d / "sub").c_str(), 0777);
+         file(d / "sub/song.lrc", earlier, 0666);
+         ::chown((d / "sub/song.lrc").c_str(), 1000, 1000);
+       },
+       "sub/song.lrc", Saver::kNobody, saved, "sub/ 0777\nsub/song.lrc 0666 1000 \"new text\"\n"},
+      {"a sticky folder: another user's file cannot be renamed over, so it is written in place",
+       [&](const TempDir& d) {
+         ::mkdir((d / "sub").c_str(), 0777);
+         ::chmod((d / "sub").c_str(), 01777);
+         file(d / "sub/song.lrc", earlier, 0666);
+         ::chown((d / "sub/song.lrc").c_str(), 1000, 1000);
+       },
+       "sub/song.lrc", Saver::kNobody, saved, "sub/ 1777\nsub/song.lrc 0666 1000 \"new text\"\n"},
+      {"a write that fails part-way",
+       [&](const TempDir& d) { file(d / "song.lrc", earlier, 0644); }, "song.lrc",
+       Saver::kFileSizeLimit, "Error writing to file: File too large",
+       "song.lrc 0644 0 \"" + earlier + "\"\n"},
+      // Without a temporary, what was written stays.
+      {"a write that fails part-way into a new file", [](const TempDir&) {}, "song.lrc",
+       Saver::kFileSizeLimit, "Error writing to file: File too large", "song.lrc 0644 0 \"new \"\n"},
+      {"a write that fails part-way into a file with a second link",
+       [&](const TempDir& d) {
+         file(d / "song.lrc", earlier, 0644);
+         ::link((d / "song.lrc").c_str(), (d / "other.lrc").c_str());
+       },
+       "song.lrc", Saver::kFileSizeLimit, "Error writing to file: File too large",
+       "other.lrc 0644 0 \"new \"\nsong.lrc 0644 0 \"new \"\n"},
+      {"a rename that fails: a folder takes the file's place before it is closed",
+       [&](const TempDir& d) { file(d / "song.lrc", earlier, 0644); }, "song.lrc", Saver::kAsIs,
+       "Error renaming temporary file: Is a directory",
+       "song.lrc/ 0755\nsong.lrc/inside 0644 0 \"" + earlier + "\"\n",
+       [&](const TempDir& d) {
+         ::unlink((d / "song.lrc").c_str());
+         ::mkdir((d / "song.lrc").c_str(), 0755);
+         file(d / "song.lrc/inside", earlier, 0644);
+       }},
+  };
+  const mode_t old_mask = ::umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name).starts_with("a sticky folder") && !sticky_open_allowed) {
+      std::printf("skipped \"%s\": fs.protected_regular refuses the open\n", c.name);
+      continue;
+    }
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0755);  // for the child that runs as nobody
+    c.prepare(dir);
+    std::function<void()> before_close;
+    if (c.before_close) before_close = [&] { c.before_close(dir); };
+    std::string message = c.message;
+    if (const std::size_t at = message.find('%'); at != std::string::npos) {
+      message.replace(at, 1, dir.Path());
+    }
+    EXPECT_EQ(SaveInChild(dir / c.target, "new text", c.saver, before_close), message);
+    EXPECT_EQ(Tree(dir.Path()), c.after);
+  }
+  ::umask(old_mask);
+}
 
 TEST(FilesOutputStream, WritesExactlyTheTextAndReplacesTheEarlierFile) {
   const std::string cases[] = {
@@ -69,122 +324,6 @@ TEST(FilesOutputStream, WritesExactlyTheTextAndReplacesTheEarlierFile) {
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u) << "a replaced file keeps its permissions";
   }
-}
-
-TEST(FilesOutputStream, NewFileGetsUsualPermissionsAndLinksAreWrittenThrough) {
-  TempDir dir;
-  const mode_t old_mask = ::umask(022);
-  WriteFile(dir / "new.txt", "text");
-  ::umask(old_mask);
-  struct stat st {};
-  ASSERT_EQ(::stat((dir / "new.txt").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0644u);
-
-  ::mkdir((dir / "real").c_str(), 0755);
-  WriteBytes(dir / "real/lyrics.txt", "old");
-  ASSERT_EQ(::symlink("real/lyrics.txt", (dir / "link.txt").c_str()), 0);
-  WriteFile(dir / "link.txt", "new");
-  EXPECT_EQ(ReadBytes(dir / "real/lyrics.txt"), "new");
-  struct stat link {};
-  ASSERT_EQ(::lstat((dir / "link.txt").c_str(), &link), 0);
-  EXPECT_TRUE(S_ISLNK(link.st_mode)) << "the link itself stays a link";
-  EXPECT_EQ(Entries(dir / "real"), std::set<std::string>{"lyrics.txt"});
-}
-
-// Each fault leaves the earlier file at the target as it was and no
-// temporary file behind, and reports the system's message.
-TEST(FilesOutputStream, FaultsKeepTheEarlierFileAndLeaveNoTemporary) {
-  struct Case {
-    const char* name;
-    std::function<std::string(const TempDir&)> prepare;  // returns the target
-    std::string message;
-  };
-  const Case cases[] = {
-      {"folder is a regular file",
-       [](const TempDir& d) {
-         WriteBytes(d / "plain", "a file, not a folder");
-         return d / "plain/out.lrc";
-       },
-       std::strerror(ENOTDIR)},
-      {"folder missing", [](const TempDir& d) { return d / "gone/out.lrc"; },
-       std::strerror(ENOENT)},
-      {"folder at the target path",
-       [](const TempDir& d) {
-         ::mkdir((d / "out.lrc").c_str(), 0755);
-         WriteBytes(d / "out.lrc/inside", "kept");
-         return d / "out.lrc";
-       },
-       std::strerror(EISDIR)},
-      {"read-only folder",
-       [](const TempDir& d) {
-         ::mkdir((d / "ro").c_str(), 0755);
-         WriteBytes(d / "ro/out.lrc", "earlier text");
-         ::chmod((d / "ro").c_str(), 0555);
-         return d / "ro/out.lrc";
-       },
-       std::strerror(EACCES)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempDir dir;
-    const std::string target = c.prepare(dir);
-    const std::string folder = target.substr(0, target.rfind('/'));
-    const auto before_entries = Entries(folder);
-    const std::string before = ReadBytes(target);
-    std::string error;
-    {
-      files_test::WithoutPermissionOverride no_override;
-      error = ErrorOf([&] { WriteFile(target, "new text"); });
-    }
-    EXPECT_EQ(error, c.message);
-    EXPECT_EQ(ReadBytes(target), before);
-    EXPECT_EQ(Entries(folder), before_entries);
-  }
-}
-
-// A write that stops part-way (the file-size limit stands in for a full
-// disk): run in a child so the limit touches nothing else.
-TEST(FilesOutputStream, WriteFailingPartWayKeepsTheEarlierFile) {
-  TempDir dir;
-  const std::string target = dir / "song.srt";
-  const std::string earlier = "1\n00:00:00,000 --> 00:00:01,000\nearlier cue";
-  WriteBytes(target, earlier);
-
-  int pipe_fds[2];
-  ASSERT_EQ(::pipe(pipe_fds), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipe_fds[0]);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::string report;
-    try {
-      auto stream = TextOutputStream::Create(Item(target));
-      report = "created;";
-      stream->Write(std::string(100000, 'y'));
-      report += "written";
-      stream->Close();
-    } catch (const toolkit::IOException& e) {
-      report += "failed:" + e.Message();
-    }
-    (void)!::write(pipe_fds[1], report.data(), report.size());
-    ::_exit(0);
-  }
-  ::close(pipe_fds[1]);
-  std::string report;
-  char buffer[256];
-  ssize_t n;
-  while ((n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
-  ::close(pipe_fds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status)) << "the size limit's signal must not end the program";
-  EXPECT_EQ(report, std::string("created;failed:") + std::strerror(EFBIG));
-  EXPECT_EQ(ReadBytes(target), earlier);
-  EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"song.srt"});
 }
 
 TEST(FilesOutputStream, DroppedUnclosedStreamLeavesTheTargetAlone) {
