@@ -7,14 +7,12 @@
 #include "toolkit/description.h"
 
 using toolkit::DescriptionWriter;
+using toolkit::kNoIndex;
 
 // The controls' entries stand in alphabetical order of their names; the
 // windows' own keep the order every window description has.
 
 namespace {
-
-// No control of these windows belongs to an indexed group.
-constexpr std::int64_t kNoIndex = -2147483648LL;
 
 struct WindowValues {
   std::int64_t width, height, minimum_width, minimum_height;

@@ -4,7 +4,6 @@
 
 #include "about/about_addresses.h"
 #include "about/about_descriptions.h"
-#include "about/build_steps.h"
 #include "about/win_license.h"
 #include "app/app.h"
 #include "toolkit/delegate.h"
@@ -16,15 +15,17 @@
 #include "toolkit/picture.h"
 #include "toolkit/set_properties.h"
 #include "toolkit/show_url.h"
+#include "toolkit/window_building.h"
 
-using about_build::BuildLabel;
-using about_build::ControlNamed;
-using about_build::Create;
-using about_build::Fetch;
+using toolkit::BuildLabel;
+using toolkit::ControlNamed;
+using toolkit::Create;
 using toolkit::DesktopButton;
 using toolkit::DesktopImageViewer;
 using toolkit::DesktopLabel;
 using toolkit::DesktopLinkLabel;
+using toolkit::Fetch;
+using toolkit::Need;
 
 namespace {
 
@@ -58,6 +59,14 @@ void BuildLink(class winAbout& window, const char* name, const std::string& desc
                   toolkit::RuntimeCreateDelegate(handler, &window, kMouseDownOfLabel));
 }
 
+// A click on a link opens its address; with none set the click is left to
+// the control.
+bool OpenAddress(const std::string& address) {
+  if (address.empty()) return false;
+  toolkit::ShowURL(address);
+  return true;
+}
+
 // The donation picture drawn to fit the viewer, keeping its proportions.
 toolkit::PictureRef DonationPicture(std::int64_t width, std::int64_t height) {
   toolkit::PictureRef source = toolkit::Picture::FromResources("DonatePayPal.png");
@@ -87,7 +96,7 @@ std::string VersionText(std::int64_t major, std::int64_t minor, std::int64_t bug
 // A small dialog of its own: no menu bar, so it registers no menu handlers
 // and the Help commands stay with the main window.
 void winAbout::_Layout() {
-  about_build::LayOutWindow(*this, 0xF0F0F0, WinAboutWindowDescription());
+  toolkit::LayOutWindow(*this, 0xF0F0F0, WinAboutWindowDescription());
 }
 
 void winAbout::CreateControls() { _CreateControls0(); }
@@ -162,26 +171,21 @@ DesktopButton* winAbout::btnOK() {
 void winAbout::Event_Opening() {
   auto app = App();
   if (!app) throw toolkit::NilObjectException("There is no application object.");
-  lblVersion()->SetText("Version " +
-                        VersionText(app->MajorVersion(), app->MinorVersion(), app->BugVersion()));
+  Need(lblVersion())
+      .SetText("Version " +
+               VersionText(app->MajorVersion(), app->MinorVersion(), app->BugVersion()));
 }
 
 bool winAbout::lblWebsite_MouseDown(DesktopLabel*, std::int64_t, std::int64_t) {
-  if (mWebsiteURL.empty()) return false;
-  toolkit::ShowURL(mWebsiteURL);
-  return true;
+  return OpenAddress(mWebsiteURL);
 }
 
 bool winAbout::imgDonate_MouseDown(DesktopImageViewer*, std::int64_t, std::int64_t) {
-  if (mDonateURL.empty()) return false;
-  toolkit::ShowURL(mDonateURL);
-  return true;
+  return OpenAddress(mDonateURL);
 }
 
 bool winAbout::lblDonate_MouseDown(DesktopLabel*, std::int64_t, std::int64_t) {
-  if (mDonateURL.empty()) return false;
-  toolkit::ShowURL(mDonateURL);
-  return true;
+  return OpenAddress(mDonateURL);
 }
 
 void winAbout::btnLicense_Pressed(DesktopButton*) {

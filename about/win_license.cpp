@@ -1,17 +1,17 @@
 #include "about/win_license.h"
 
 #include "about/about_descriptions.h"
-#include "about/build_steps.h"
 #include "toolkit/delegate.h"
 #include "toolkit/desktop_button.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/set_properties.h"
+#include "toolkit/window_building.h"
 
-using about_build::ControlNamed;
-using about_build::Create;
-using about_build::Fetch;
+using toolkit::ControlNamed;
+using toolkit::Create;
 using toolkit::DesktopButton;
 using toolkit::DesktopTextArea;
+using toolkit::Fetch;
 
 winLicense::winLicense() = default;
 winLicense::~winLicense() = default;
@@ -22,7 +22,7 @@ std::shared_ptr<class winLicense> winLicense() {
 
 // No menu bar: the window registers no menu handlers.
 void winLicense::_Layout() {
-  about_build::LayOutWindow(*this, 0xF0F0F0, WinLicenseWindowDescription());
+  toolkit::LayOutWindow(*this, 0xF0F0F0, WinLicenseWindowDescription());
 }
 
 void winLicense::CreateControls() { _CreateControls0(); }
@@ -30,9 +30,9 @@ void winLicense::CreateControls() { _CreateControls0(); }
 void winLicense::_CreateControls0() {
   Create<DesktopTextArea>(*this, "txtLicense");
   Fetch<DesktopTextArea>(*this, "txtLicense", "DesktopTextArea")
-      ->SetBackgroundColor(about_build::NewColor(*this, 0xFFFFFF));
+      ->SetBackgroundColor(toolkit::NewColor(*this, 0xFFFFFF));
   Fetch<DesktopTextArea>(*this, "txtLicense", "DesktopTextArea")
-      ->SetTextColor(about_build::NewColor(*this, 0x000000));
+      ->SetTextColor(toolkit::NewColor(*this, 0x000000));
   toolkit::_SetProperties(*Fetch<DesktopTextArea>(*this, "txtLicense", "DesktopTextArea"),
                           TxtLicenseDescription());
 

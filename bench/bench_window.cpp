@@ -17,6 +17,7 @@
 #include "bench/support/fixtures.h"
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/win_main.h"
+#include "tests/ui/key_events.h"
 #include "tests/ui/program_fixture.h"
 #include "tests/ui/ui_support.h"
 #include "tests/ui/win_main_test_peer.h"
@@ -177,23 +178,7 @@ void EnsureSession(class winMain& w, int lines) {
 }
 
 GdkEvent* SpaceEvent(class winMain& w, GdkEventType type) {
-  GdkEvent* event = gdk_event_new(type);
-  event->key.window = GDK_WINDOW(g_object_ref(w.GtkWindow().get_window()->gobj()));
-  event->key.send_event = TRUE;
-  event->key.time = GDK_CURRENT_TIME;
-  event->key.keyval = GDK_KEY_space;
-  GdkKeymapKey* keys = nullptr;
-  gint n = 0;
-  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()),
-                                        GDK_KEY_space, &keys, &n) &&
-      n > 0) {
-    event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-    event->key.group = static_cast<guint8>(keys[0].group);
-  }
-  g_free(keys);
-  gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(
-                                  gdk_display_get_default())));
-  return event;
+  return ui::NewKeyEvent(w.GtkWindow(), type, GDK_KEY_space);
 }
 
 // A Space press with `lines` lyric lines of which the first `stamps` are

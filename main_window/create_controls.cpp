@@ -3,54 +3,25 @@
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/descriptions.h"
 #include "main_window/win_main.h"
-#include "toolkit/color.h"
 #include "toolkit/delegate.h"
 #include "toolkit/description.h"
 #include "toolkit/desktop_label.h"
 #include "toolkit/desktop_movie_player.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
-#include "toolkit/exceptions.h"
 #include "toolkit/set_properties.h"
+#include "toolkit/window_building.h"
 
-using toolkit::ColorGroup;
-using toolkit::ColorGroupRef;
+using toolkit::BuildLabel;
+using toolkit::Create;
 using toolkit::DesktopLabel;
 using toolkit::DesktopMoviePlayer;
 using toolkit::DesktopTextArea;
 using toolkit::DesktopTextField;
-using toolkit::KindCast;
+using toolkit::Fetch;
+using toolkit::NewColor;
 
 namespace {
-
-// Every step after a control is added finds it again by name and checks its
-// class; no reference is kept between steps.
-template <class T>
-T* Fetch(class winMain& window, const char* name, const char* kind) {
-  return KindCast<T>(window._ControlByName(name), kind);
-}
-
-// A new colour group for one opaque colour, the same in light and dark
-// appearance.
-ColorGroupRef NewColor(class winMain& window, std::uint32_t rgb) {
-  ColorGroupRef group = window.__New<ColorGroup>();
-  group->Operator_Convert(toolkit::Color::RGB(rgb));
-  return group;
-}
-
-template <class T>
-void Create(class winMain& window, const char* name) {
-  auto control = window.__New<T>();
-  control->Constructor();
-  window._AddControl(name, std::move(control));
-}
-
-void BuildLabel(class winMain& window, const char* name, std::uint32_t text_rgb,
-                const std::string& description) {
-  Create<DesktopLabel>(window, name);
-  Fetch<DesktopLabel>(window, name, "DesktopLabel")->SetTextColor(NewColor(window, text_rgb));
-  toolkit::_SetProperties(*Fetch<DesktopLabel>(window, name, "DesktopLabel"), description);
-}
 
 template <class T>
 void BuildTextControl(class winMain& window, const char* name, const char* kind,
@@ -79,28 +50,31 @@ void BuildButton(class winMain& window, const char* name, const std::string& des
 
 void winMain::_CreateControls0() {
   // Metadata area.
-  BuildLabel(*this, "lblMetadata", 0x000000, LblMetadataDescription());
-  BuildLabel(*this, "lblTitle", 0x000000, LblTitleDescription());
+  BuildLabel<DesktopLabel>(*this, "lblMetadata", "DesktopLabel", 0x000000,
+                           LblMetadataDescription());
+  BuildLabel<DesktopLabel>(*this, "lblTitle", "DesktopLabel", 0x000000, LblTitleDescription());
   BuildTextControl<DesktopTextField>(*this, "txtTitle", "DesktopTextField", 0xFFFFFF, 0x000000,
                                      TxtTitleDescription());
-  BuildLabel(*this, "lblArtist", 0x000000, LblArtistDescription());
+  BuildLabel<DesktopLabel>(*this, "lblArtist", "DesktopLabel", 0x000000, LblArtistDescription());
   BuildTextControl<DesktopTextField>(*this, "txtArtist", "DesktopTextField", 0xFFFFFF, 0x000000,
                                      TxtArtistDescription());
-  BuildLabel(*this, "lblAlbum", 0x000000, LblAlbumDescription());
+  BuildLabel<DesktopLabel>(*this, "lblAlbum", "DesktopLabel", 0x000000, LblAlbumDescription());
   BuildTextControl<DesktopTextField>(*this, "txtAlbum", "DesktopTextField", 0xFFFFFF, 0x000000,
                                      TxtAlbumDescription());
-  BuildLabel(*this, "lblAuthor", 0x000000, LblAuthorDescription());
+  BuildLabel<DesktopLabel>(*this, "lblAuthor", "DesktopLabel", 0x000000, LblAuthorDescription());
   BuildTextControl<DesktopTextField>(*this, "txtAuthor", "DesktopTextField", 0xFFFFFF, 0x000000,
                                      TxtAuthorDescription());
 
   // Audio area, its labels.
-  BuildLabel(*this, "lblAudio", 0x000000, LblAudioDescription());
-  BuildLabel(*this, "lblAudioInfo", 0x555555, LblAudioInfoDescription());
-  BuildLabel(*this, "lblSyncHint", 0x333333, LblSyncHintDescription());
+  BuildLabel<DesktopLabel>(*this, "lblAudio", "DesktopLabel", 0x000000, LblAudioDescription());
+  BuildLabel<DesktopLabel>(*this, "lblAudioInfo", "DesktopLabel", 0x555555,
+                           LblAudioInfoDescription());
+  BuildLabel<DesktopLabel>(*this, "lblSyncHint", "DesktopLabel", 0x333333,
+                           LblSyncHintDescription());
 
   // Lyrics and preview areas; the lyrics area's key and mouse events are
   // bound before the next control exists.
-  BuildLabel(*this, "lblLyrics", 0x000000, LblLyricsDescription());
+  BuildLabel<DesktopLabel>(*this, "lblLyrics", "DesktopLabel", 0x000000, LblLyricsDescription());
   BuildTextControl<DesktopTextArea>(*this, "txtLyrics", "DesktopTextArea", 0xFFFFFF, 0x000000,
                                     TxtLyricsDescription());
   {
@@ -115,7 +89,7 @@ void winMain::_CreateControls0() {
     Fetch<DesktopTextArea>(*this, "txtLyrics", "DesktopTextArea")
         ->BindEvent(DesktopTextArea::kTextMouseDown, mouse_down);
   }
-  BuildLabel(*this, "lblPreview", 0x000000, LblPreviewDescription());
+  BuildLabel<DesktopLabel>(*this, "lblPreview", "DesktopLabel", 0x000000, LblPreviewDescription());
   BuildTextControl<DesktopTextArea>(*this, "txtPreview", "DesktopTextArea", 0xF7F7F7, 0x000000,
                                     TxtPreviewDescription());
 

@@ -6,11 +6,9 @@
 
 using toolkit::Color;
 using toolkit::DescriptionWriter;
+using toolkit::kNoIndex;
 
 namespace {
-
-// No control of the window belongs to an indexed group.
-constexpr std::int64_t kNoIndex = -2147483648LL;
 
 struct LabelValues {
   const char* name;
@@ -401,20 +399,29 @@ const std::string& MpAudioDescription() {
 }
 
 const std::string& BtnLoadAudioDescription() {
-  static const std::string bytes = Button({"btnLoadAudio", 20, 170, 150, 28, true, true, false,
-                                           false, 27, "", true, "Load Audio...", kCyanSet});
+  static const std::string bytes =
+      Button({.name = "btnLoadAudio", .left = 20, .top = 170, .width = 150, .height = 28,
+              .lock_left = true, .lock_top = true, .lock_right = false, .lock_bottom = false,
+              .tab_index = 27, .tooltip = "", .enabled = true, .caption = "Load Audio...",
+              .colours = kCyanSet});
   return bytes;
 }
 
 const std::string& BtnPlayDescription() {
-  static const std::string bytes = Button(
-      {"btnPlay", 20, 210, 90, 28, true, true, false, false, 28, "", false, "Play", kGreenSet});
+  static const std::string bytes =
+      Button({.name = "btnPlay", .left = 20, .top = 210, .width = 90, .height = 28,
+              .lock_left = true, .lock_top = true, .lock_right = false, .lock_bottom = false,
+              .tab_index = 28, .tooltip = "", .enabled = false, .caption = "Play",
+              .colours = kGreenSet});
   return bytes;
 }
 
 const std::string& BtnStopDescription() {
-  static const std::string bytes = Button(
-      {"btnStop", 120, 210, 90, 28, true, true, false, false, 29, "", false, "Stop", kRedSet});
+  static const std::string bytes =
+      Button({.name = "btnStop", .left = 120, .top = 210, .width = 90, .height = 28,
+              .lock_left = true, .lock_top = true, .lock_right = false, .lock_bottom = false,
+              .tab_index = 29, .tooltip = "", .enabled = false, .caption = "Stop",
+              .colours = kRedSet});
   return bytes;
 }
 
@@ -467,49 +474,66 @@ const std::string& TxtPreviewDescription() {
 }
 
 const std::string& BtnLoadTextDescription() {
-  static const std::string bytes = Button({"btnLoadText", 92, 248, 118, 26, true, true, false,
-                                           false, 30, "", true, "Load Lyrics Text...", kCyanSet});
+  static const std::string bytes =
+      Button({.name = "btnLoadText", .left = 92, .top = 248, .width = 118, .height = 26,
+              .lock_left = true, .lock_top = true, .lock_right = false, .lock_bottom = false,
+              .tab_index = 30, .tooltip = "", .enabled = true, .caption = "Load Lyrics Text...",
+              .colours = kCyanSet});
   return bytes;
 }
 
 const std::string& BtnSaveLyricsTextDescription() {
   static const std::string bytes =
-      Button({"btnSaveLyricsText", 222, 248, 116, 26, true, true, false, false, 31, "", true,
-              "Save Lyrics Text...", kCyanSet});
+      Button({.name = "btnSaveLyricsText", .left = 222, .top = 248, .width = 116, .height = 26,
+              .lock_left = true, .lock_top = true, .lock_right = false, .lock_bottom = false,
+              .tab_index = 31, .tooltip = "", .enabled = true, .caption = "Save Lyrics Text...",
+              .colours = kCyanSet});
   return bytes;
 }
 
 const std::string& BtnCopyLyricsTextDescription() {
   static const std::string bytes =
-      Button({"btnCopyLyricsText", 350, 248, 116, 26, true, true, false, false, 32, "", true,
-              "Copy Lyrics Text...", kCyanSet});
+      Button({.name = "btnCopyLyricsText", .left = 350, .top = 248, .width = 116, .height = 26,
+              .lock_left = true, .lock_top = true, .lock_right = false, .lock_bottom = false,
+              .tab_index = 32, .tooltip = "", .enabled = true, .caption = "Copy Lyrics Text...",
+              .colours = kCyanSet});
   return bytes;
 }
 
 // --- Bottom command row -----------------------------------------------------
 
 const std::string& BtnGenerateDescription() {
-  static const std::string bytes = Button({"btnGenerate", 20, 654, 150, 32, true, false, false,
-                                           true, 33, "", true, "Generate Preview", kCyanSet});
+  static const std::string bytes =
+      Button({.name = "btnGenerate", .left = 20, .top = 654, .width = 150, .height = 32,
+              .lock_left = true, .lock_top = false, .lock_right = false, .lock_bottom = true,
+              .tab_index = 33, .tooltip = "", .enabled = true, .caption = "Generate Preview",
+              .colours = kCyanSet});
   return bytes;
 }
 
 const std::string& BtnResetDescription() {
-  static const std::string bytes = Button({"btnReset", 190, 654, 160, 32, true, false, false, true,
-                                           34, "", true, "Reset Timestamps", kCyanSet});
+  static const std::string bytes =
+      Button({.name = "btnReset", .left = 190, .top = 654, .width = 160, .height = 32,
+              .lock_left = true, .lock_top = false, .lock_right = false, .lock_bottom = true,
+              .tab_index = 34, .tooltip = "", .enabled = true, .caption = "Reset Timestamps",
+              .colours = kCyanSet});
   return bytes;
 }
 
 const std::string& BtnExportLRCDescription() {
   static const std::string bytes =
-      Button({"btnExportLRC", 788, 654, 140, 32, false, false, true, true, 35,
-              "LyRiCs (Karaoke File)", true, "Export LRC", kYellowSet});
+      Button({.name = "btnExportLRC", .left = 788, .top = 654, .width = 140, .height = 32,
+              .lock_left = false, .lock_top = false, .lock_right = true, .lock_bottom = true,
+              .tab_index = 35, .tooltip = "LyRiCs (Karaoke File)", .enabled = true,
+              .caption = "Export LRC", .colours = kYellowSet});
   return bytes;
 }
 
 const std::string& BtnExportSRTDescription() {
   static const std::string bytes =
-      Button({"btnExportSRT", 940, 654, 150, 32, false, false, true, true, 26,
-              "SubRip (Sub Title File)", true, "Export SRT", kYellowSet});
+      Button({.name = "btnExportSRT", .left = 940, .top = 654, .width = 150, .height = 32,
+              .lock_left = false, .lock_top = false, .lock_right = true, .lock_bottom = true,
+              .tab_index = 26, .tooltip = "SubRip (Sub Title File)", .enabled = true,
+              .caption = "Export SRT", .colours = kYellowSet});
   return bytes;
 }

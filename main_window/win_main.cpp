@@ -8,13 +8,11 @@
 #include "toolkit/desktop_movie_player.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
-#include "toolkit/exceptions.h"
 #include "toolkit/folder_item.h"
 #include "toolkit/menu.h"
 #include "toolkit/movie.h"
 #include "toolkit/set_properties.h"
-
-using toolkit::KindCast;
+#include "toolkit/window_building.h"
 
 winMain::winMain() = default;
 
@@ -47,16 +45,8 @@ void winMain::CreateControls() { _CreateControls0(); }
 
 // --- Control accessors --------------------------------------------------
 
-namespace {
-template <class T>
-T* ControlNamed(const class winMain* window, const char* name, const char* kind) {
-  if (window == nullptr) throw toolkit::NilObjectException();
-  return KindCast<T>(window->_ControlByName(name), kind);
-}
-}  // namespace
-
 #define QUILL_CONTROL_ACCESSOR(NAME, TYPE, KIND) \
-  TYPE* winMain::NAME() { return ControlNamed<TYPE>(this, #NAME, KIND); }
+  TYPE* winMain::NAME() { return toolkit::ControlNamed<TYPE>(this, #NAME, KIND); }
 
 QUILL_CONTROL_ACCESSOR(lblMetadata, toolkit::DesktopLabel, "DesktopLabel")
 QUILL_CONTROL_ACCESSOR(lblTitle, toolkit::DesktopLabel, "DesktopLabel")

@@ -23,26 +23,26 @@ struct winMain::ExportCommand {
 
 void winMain::btnExportSRT_Pressed(DesktopCustomButton*) {
   static const ExportCommand srt{
-      "No timestamped lyrics available for SRT export.",
-      "Save SRT File",
-      ".srt",
-      "Choose a location for the SRT file",
-      &FileTypeGroup1::Subtitles,
-      "SRT file saved: ",
-      "Unable to save SRT file: ",
+      .empty_notice = "No timestamped lyrics available for SRT export.",
+      .dialog_title = "Save SRT File",
+      .extension = ".srt",
+      .prompt = "Choose a location for the SRT file",
+      .filter = &FileTypeGroup1::Subtitles,
+      .saved_prefix = "SRT file saved: ",
+      .failed_prefix = "Unable to save SRT file: ",
   };
   ExportText(BuildSRTContent(), srt);
 }
 
 void winMain::btnExportLRC_Pressed(DesktopCustomButton*) {
   static const ExportCommand lrc{
-      "No lyrics to export.",
-      "Save LRC File",
-      ".lrc",
-      "Choose a location for the LRC file",
-      &FileTypeGroup1::Lyrics,
-      "LRC file saved: ",
-      "Unable to save LRC file: ",
+      .empty_notice = "No lyrics to export.",
+      .dialog_title = "Save LRC File",
+      .extension = ".lrc",
+      .prompt = "Choose a location for the LRC file",
+      .filter = &FileTypeGroup1::Lyrics,
+      .saved_prefix = "LRC file saved: ",
+      .failed_prefix = "Unable to save LRC file: ",
   };
   ExportText(BuildLRCContent(), lrc);
 }
@@ -64,7 +64,6 @@ void winMain::ExportText(const std::string& content, const ExportCommand& comman
 
   try {
     const auto stream = toolkit::TextOutputStream::Create(file);
-    if (stream == nullptr) throw toolkit::IOException("The file could not be created.");
     stream->Write(text);
     stream->Close();
     const std::string path = file->NativePath();

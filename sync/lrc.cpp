@@ -1,11 +1,10 @@
 #include "main_window/win_main.h"
-#include "sync/need.h"
 #include "sync/lrc_text.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
-#include "toolkit/exceptions.h"
+#include "toolkit/window_building.h"
 
-using lyricsync::Need;
+using toolkit::Need;
 
 void winMain::GetTimestampSnapshot(std::vector<double>& seconds,
                                    std::vector<std::string>& lyrics) {
@@ -25,7 +24,8 @@ std::string winMain::BuildLRCContent() {
   std::vector<double> seconds;
   std::vector<std::string> texts;
   GetTimestampSnapshot(seconds, texts);
-  return lyricsync::BuildLrcText(metadata, seconds, texts, GetLyricLines());
+  return lyricsync::BuildLrcText(metadata, seconds, texts, GetLyricLines(),
+                                 [this](double stamp) { return FormatTimestamp(stamp); });
 }
 
 void winMain::UpdatePreview() {

@@ -8,20 +8,20 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "sync/stamp_time.h"
 #include "toolkit/text.h"
 
 namespace lyricsync {
 
 namespace {
-// Far beyond any song, and small enough that the hundredths fit an int64.
-constexpr double kLongestTime = 1.0e13;
+// What a line adds to its text, a stamp of under 100 minutes and the line
+// ending before it: the whole text is reserved at once.
+constexpr std::size_t kStampAndLineEnd =
+    std::string_view("[00:00.00]").size() + toolkit::EndOfLine.size();
 }  // namespace
 
 std::string FormatLrcTimestamp(double seconds) {
-  double x = seconds;
-  if (!(x > 0.0)) x = 0.0;  // negatives and NaN
-  if (x > kLongestTime) x = kLongestTime;
-  const std::int64_t hundredths = std::llround(x * 100.0);
+  const std::int64_t hundredths = std::llround(StampableSeconds(seconds) * 100.0);
   const std::int64_t minutes = hundredths / 6000;
   const std::int64_t rest = hundredths % 6000;
   char out[48];
@@ -52,7 +52,8 @@ void StampSnapshot(const std::vector<double>& seconds, const std::vector<std::st
 
 std::string BuildLrcText(const LrcMetadata& metadata, const std::vector<double>& snapshot_seconds,
                          const std::vector<std::string>& snapshot_texts,
-                         const std::vector<std::string>& lyric_lines) {
+                         const std::vector<std::string>& lyric_lines,
+                         const StampWriter& write_stamp) {
   // Written straight into one text, a line ending before every line but the
   // first: the preview is rebuilt at every Space press.
   std::string out;
@@ -76,12 +77,12 @@ std::string BuildLrcText(const LrcMetadata& metadata, const std::vector<double>&
   if (!first) line();  // the empty line after the tags
 
   std::size_t size = out.size();
-  for (const std::string& text : snapshot_texts) size += text.size() + 11;
-  for (const std::string& text : lyric_lines) size += text.size() + 11;
+  for (const std::string& text : snapshot_texts) size += text.size() + kStampAndLineEnd;
+  for (const std::string& text : lyric_lines) size += text.size() + kStampAndLineEnd;
   out.reserve(size);
 
   for (std::size_t i = 0; i < snapshot_seconds.size(); ++i) {
-    line().append(FormatLrcTimestamp(snapshot_seconds[i])).append(snapshot_texts[i]);
+    line().append(write_stamp(snapshot_seconds[i])).append(snapshot_texts[i]);
   }
 
   // One look-up per lyric line: long lyrics must not make this quadratic.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "sync/stamp_time.h"
+
 // The LRC text of a session's stamps, built without a window.
 namespace lyricsync {
 
@@ -25,10 +27,12 @@ struct LrcMetadata {
 };
 
 // Tag lines, an empty line after them when there is one, a stamped line per
-// snapshot entry, then "[00:00.00]" + each lyric line whose text was never
-// stamped. Lines joined with LF, nothing after the last one.
+// snapshot entry (its stamp written by `write_stamp`), then "[00:00.00]" +
+// each lyric line whose text was never stamped. Lines joined with LF, nothing
+// after the last one.
 std::string BuildLrcText(const LrcMetadata& metadata, const std::vector<double>& snapshot_seconds,
                          const std::vector<std::string>& snapshot_texts,
-                         const std::vector<std::string>& lyric_lines);
+                         const std::vector<std::string>& lyric_lines,
+                         const StampWriter& write_stamp = FormatLrcTimestamp);
 
 }  // namespace lyricsync

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "toolkit/exceptions.h"
+#include "toolkit/window_building.h"
 
 namespace lyricsync {
 
-// The control a window's accessor gave, or NilObjectException when the
-// window lacks it.
-template <class T>
-T& Need(T* control) {
-  if (control == nullptr) throw toolkit::NilObjectException("The window lacks a control.");
-  return *control;
-}
+using toolkit::Need;
 
 }  // namespace lyricsync

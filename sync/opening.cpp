@@ -7,6 +7,9 @@
 #include "toolkit/folder_item.h"
 #include "toolkit/text.h"
 #include "toolkit/text_streams.h"
+#include "toolkit/window_building.h"
+
+using toolkit::Need;
 
 namespace {
 
@@ -24,18 +27,21 @@ toolkit::FolderItemRef SettingsFile() {
 
 void winMain::Event_Opening() {
   ResetSyncState();
-  txtPreview()->SetText("");
+  Need(txtPreview()).SetText("");
 
   const toolkit::FolderItemRef settings = SettingsFile();
   if (settings == nullptr || !settings->Exists()) return;
 
   // The settings only pre-fill two fields: a file that can't be read is
-  // passed over without a word.
+  // passed over without a word. The fields are found first, so that a window
+  // lacking one says so instead of passing for a file that can't be read.
+  toolkit::DesktopTextField& artist = Need(txtArtist());
+  toolkit::DesktopTextField& author = Need(txtAuthor());
   try {
     const auto stream = toolkit::TextInputStream::Open(settings);
     stream->Encoding = "UTF-8";
-    txtArtist()->SetText(toolkit::ReplaceLineEndings(stream->ReadLine(), ""));
-    txtAuthor()->SetText(toolkit::ReplaceLineEndings(stream->ReadLine(), ""));
+    artist.SetText(toolkit::ReplaceLineEndings(stream->ReadLine(), ""));
+    author.SetText(toolkit::ReplaceLineEndings(stream->ReadLine(), ""));
     stream->Close();
   } catch (const toolkit::RuntimeException&) {
   }

@@ -1,6 +1,5 @@
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/win_main.h"
-#include "sync/need.h"
 #include "toolkit/clock.h"
 #include "toolkit/desktop_application.h"
 #include "toolkit/desktop_movie_player.h"
@@ -10,8 +9,9 @@
 #include "toolkit/message_box.h"
 #include "toolkit/message_dialog.h"
 #include "toolkit/movie.h"
+#include "toolkit/window_building.h"
 
-using lyricsync::Need;
+using toolkit::Need;
 
 void winMain::btnPlay_Pressed(DesktopCustomButton*) {
   toolkit::DesktopMoviePlayer& player = Need(mpAudio());

@@ -5,7 +5,8 @@ std::string winMain::BuildSRTContent() {
   std::vector<double> seconds;
   std::vector<std::string> texts;
   GetTimestampSnapshot(seconds, texts);
-  return lyricsync::BuildSrtText(seconds, texts);
+  return lyricsync::BuildSrtText(seconds, texts,
+                                 [this](double stamp) { return FormatSRTTimestamp(stamp); });
 }
 
 std::string winMain::FormatSRTTimestamp(double seconds) {

@@ -4,20 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "sync/stamp_time.h"
 #include "toolkit/text.h"
 
 namespace lyricsync {
 
-namespace {
-// Far beyond any song, and small enough that the milliseconds fit an int64.
-constexpr double kLongestTime = 1.0e13;
-}  // namespace
-
 std::string FormatSrtTimestamp(double seconds) {
-  double t = seconds;
-  if (!(t > 0.0)) t = 0.0;  // negatives and NaN
-  if (t > kLongestTime) t = kLongestTime;
-  const auto ms = static_cast<std::int64_t>(t * 1000.0 + 0.5);
+  const auto ms = static_cast<std::int64_t>(StampableSeconds(seconds) * 1000.0 + 0.5);
   const std::int64_t hours = ms / 3600000;
   const std::int64_t minutes = (ms % 3600000) / 60000;
   const std::int64_t secs = (ms % 60000) / 1000;
@@ -29,7 +22,8 @@ std::string FormatSrtTimestamp(double seconds) {
 }
 
 std::string BuildSrtText(const std::vector<double>& snapshot_seconds,
-                         const std::vector<std::string>& snapshot_texts) {
+                         const std::vector<std::string>& snapshot_texts,
+                         const StampWriter& write_stamp) {
   if (snapshot_seconds.empty()) return std::string();
   std::vector<std::string> lines;
   lines.reserve(snapshot_seconds.size() * 4);
@@ -43,7 +37,7 @@ std::string BuildSrtText(const std::vector<double>& snapshot_seconds,
       end = start < next ? next : start + 0.5;
     }
     lines.push_back(std::to_string(i + 1));
-    lines.push_back(FormatSrtTimestamp(start) + " --> " + FormatSrtTimestamp(end));
+    lines.push_back(write_stamp(start) + " --> " + write_stamp(end));
     lines.push_back(snapshot_texts[i]);
     lines.emplace_back();
   }

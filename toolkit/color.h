@@ -36,7 +36,6 @@ class ColorGroup {
   }
   Color Light() const { return light_; }
   Color Dark() const { return dark_; }
-  Color Current(bool dark_appearance) const { return dark_appearance ? dark_ : light_; }
 
  private:
   Color light_;

@@ -9,6 +9,9 @@
 
 namespace toolkit {
 
+// The Index of a control that belongs to no indexed group.
+inline constexpr std::int64_t kNoIndex = -2147483648LL;
+
 // Builds a control description in its byte form: for each entry the name,
 // one blank and the raw value; nothing between entries and nothing after.
 class DescriptionWriter {

@@ -62,7 +62,6 @@ class DesktopTextArea : public DesktopTextControl {
   bool HandleKeyDown(const std::string& key) override;
 
   Gtk::TextView& GtkTextView() { return view_; }
-  const TextViewEditTarget& EditHistory() const { return edit_; }
 
  protected:
   WidgetStyle& Style() override { return style_; }

@@ -28,7 +28,6 @@ class DesktopTextField : public DesktopTextControl {
   void SetMaximumCharactersAllowed(std::int64_t v) override;
   void SetTextAlignment(std::int64_t v) override;
   Gtk::Entry& GtkEntry() { return entry_; }
-  const EntryEditTarget& EditHistory() const { return edit_; }
 
  protected:
   WidgetStyle& Style() override { return style_; }

@@ -234,6 +234,31 @@ std::vector<UndoHistory::Change> UndoHistory::TakeUndo() {
   return changes;
 }
 
+// --- RecordingEditTarget -------------------------------------------------------
+
+void RecordingEditTarget::Do(EditCommand command) {
+  if (!CanDo(command)) return;
+  history_.Break();
+  if (command != EditCommand::Undo) {
+    DoWidgetCommand(command);
+    history_.Break();
+    return;
+  }
+  const bool was = silent_;
+  silent_ = true;
+  int caret = -1;
+  for (const UndoHistory::Change& change : history_.TakeUndo()) {
+    if (change.inserted) {
+      EraseChars(change.offset, change.offset + static_cast<int>(change.text.length()));
+      caret = change.offset;
+    } else {
+      caret = InsertChars(change.offset, change.text);
+    }
+  }
+  silent_ = was;
+  if (caret >= 0) PlaceCaret(caret);
+}
+
 // --- TextViewEditTarget --------------------------------------------------------
 
 TextViewEditTarget::TextViewEditTarget(Gtk::TextView& view) : view_(view) {}
@@ -279,35 +304,23 @@ bool TextViewEditTarget::CanDo(EditCommand command) const {
   return TextViewCanDo(view_, command, history_.CanUndo());
 }
 
-void TextViewEditTarget::Do(EditCommand command) {
-  if (!CanDo(command)) return;
-  history_.Break();
-  if (command != EditCommand::Undo) {
-    TextViewDo(view_, command);
-    history_.Break();
-    return;
-  }
+void TextViewEditTarget::DoWidgetCommand(EditCommand command) { TextViewDo(view_, command); }
+
+void TextViewEditTarget::EraseChars(int start, int end) {
   auto buffer = view_.get_buffer();
-  const bool was = silent_;
-  silent_ = true;
-  int caret = -1;
-  for (const UndoHistory::Change& change : history_.TakeUndo()) {
-    auto start = buffer->get_iter_at_offset(change.offset);
-    if (change.inserted) {
-      auto end = buffer->get_iter_at_offset(change.offset + static_cast<int>(change.text.length()));
-      buffer->erase(start, end);
-      caret = change.offset;
-    } else {
-      buffer->insert(start, change.text);
-      caret = change.offset + static_cast<int>(change.text.length());
-    }
-  }
-  silent_ = was;
-  if (caret >= 0) {
-    auto at = buffer->get_iter_at_offset(caret);
-    buffer->place_cursor(at);
-    view_.scroll_to(buffer->get_insert());
-  }
+  buffer->erase(buffer->get_iter_at_offset(start), buffer->get_iter_at_offset(end));
+}
+
+int TextViewEditTarget::InsertChars(int offset, const Glib::ustring& text) {
+  auto buffer = view_.get_buffer();
+  buffer->insert(buffer->get_iter_at_offset(offset), text);
+  return offset + static_cast<int>(text.length());
+}
+
+void TextViewEditTarget::PlaceCaret(int offset) {
+  auto buffer = view_.get_buffer();
+  buffer->place_cursor(buffer->get_iter_at_offset(offset));
+  view_.scroll_to(buffer->get_insert());
 }
 
 // --- EntryEditTarget -------------------------------------------------------------
@@ -349,29 +362,16 @@ bool EntryEditTarget::CanDo(EditCommand command) const {
   return EntryCanDo(entry_, command, history_.CanUndo());
 }
 
-void EntryEditTarget::Do(EditCommand command) {
-  if (!CanDo(command)) return;
-  history_.Break();
-  if (command != EditCommand::Undo) {
-    EntryDo(entry_, command);
-    history_.Break();
-    return;
-  }
-  const bool was = silent_;
-  silent_ = true;
-  int caret = -1;
-  for (const UndoHistory::Change& change : history_.TakeUndo()) {
-    if (change.inserted) {
-      entry_.delete_text(change.offset, change.offset + static_cast<int>(change.text.length()));
-      caret = change.offset;
-    } else {
-      int at = change.offset;
-      entry_.insert_text(change.text, static_cast<int>(change.text.bytes()), at);
-      caret = at;
-    }
-  }
-  silent_ = was;
-  if (caret >= 0) entry_.set_position(caret);
+void EntryEditTarget::DoWidgetCommand(EditCommand command) { EntryDo(entry_, command); }
+
+void EntryEditTarget::EraseChars(int start, int end) { entry_.delete_text(start, end); }
+
+int EntryEditTarget::InsertChars(int offset, const Glib::ustring& text) {
+  int at = offset;
+  entry_.insert_text(text, static_cast<int>(text.bytes()), at);
+  return at;
 }
+
+void EntryEditTarget::PlaceCaret(int offset) { entry_.set_position(offset); }
 
 }  // namespace toolkit

@@ -60,7 +60,6 @@ class UndoHistory {
   void Clear();
 
   bool CanUndo() const { return !steps_.empty(); }
-  std::size_t StepCount() const { return steps_.size(); }
   // The newest step's changes, newest first, taken off the history.
   std::vector<Change> TakeUndo();
 
@@ -91,9 +90,18 @@ class RecordingEditTarget : public EditTarget {
     silent_ = was;
     history_.Clear();
   }
-  const UndoHistory& History() const { return history_; }
+  // Undo takes the newest step off the history and reverses its changes,
+  // newest first, unrecorded; the other commands are the widget's own.
+  void Do(EditCommand command) final;
 
  protected:
+  virtual void DoWidgetCommand(EditCommand command) = 0;
+  // The text edits Undo makes, in characters; InsertChars gives the place
+  // after the text it inserted.
+  virtual void EraseChars(int start, int end) = 0;
+  virtual int InsertChars(int offset, const Glib::ustring& text) = 0;
+  virtual void PlaceCaret(int offset) = 0;
+
   UndoHistory history_;
   bool silent_ = false;
   std::vector<sigc::connection> connections_;
@@ -111,11 +119,14 @@ class TextViewEditTarget : public RecordingEditTarget {
   // line-ending filter) see the text first.
   void Attach();
   bool CanDo(EditCommand command) const override;
-  void Do(EditCommand command) override;
 
  private:
   void OnInsert(const Gtk::TextIter& at, const Glib::ustring& text, int bytes);
   void OnErase(const Gtk::TextIter& start, const Gtk::TextIter& end);
+  void DoWidgetCommand(EditCommand command) override;
+  void EraseChars(int start, int end) override;
+  int InsertChars(int offset, const Glib::ustring& text) override;
+  void PlaceCaret(int offset) override;
 
   Gtk::TextView& view_;
 };
@@ -132,11 +143,14 @@ class EntryEditTarget : public RecordingEditTarget {
   // before it.
   void Attach();
   bool CanDo(EditCommand command) const override;
-  void Do(EditCommand command) override;
 
  private:
   void OnInsert(const Glib::ustring& text, int* position);
   void OnDelete(int start, int end);
+  void DoWidgetCommand(EditCommand command) override;
+  void EraseChars(int start, int end) override;
+  int InsertChars(int offset, const Glib::ustring& text) override;
+  void PlaceCaret(int offset) override;
 
   Gtk::Entry& entry_;
 };

@@ -49,14 +49,6 @@ std::shared_ptr<FolderItem> FolderItem::Child(const std::string& name, bool foll
   return child;
 }
 
-std::shared_ptr<FolderItem> FolderItem::Parent() const {
-  std::string path = native_path_;
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return std::make_shared<FolderItem>(".");
-  return std::make_shared<FolderItem>(slash == 0 ? "/" : path.substr(0, slash));
-}
-
 FolderItemRef CurrentWorkingDirectory() {
   std::vector<char> buffer(4096);
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {

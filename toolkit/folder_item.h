@@ -21,7 +21,6 @@ class FolderItem {
   // it points at when follow_links is set; nothing for a name that cannot be
   // an entry (empty, or holding a slash).
   std::shared_ptr<FolderItem> Child(const std::string& name, bool follow_links) const;
-  std::shared_ptr<FolderItem> Parent() const;
 
  private:
   std::string native_path_;

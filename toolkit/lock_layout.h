@@ -28,7 +28,6 @@ class LockLayout : public Gtk::Container {
   void SetDesignSize(int width, int height);
   void SetMinimumSize(int width, int height);
   void AddControl(DesktopUIControl& control);
-  Rect DesignSize() const { return Rect{0, 0, design_width_, design_height_}; }
   // Makes Tab follow the controls' tab indices; run once they are described.
   void UpdateFocusChain();
 

@@ -19,10 +19,7 @@ namespace toolkit {
 namespace {
 struct RuntimeState {
   ExceptionHelper helper = nullptr;
-  double framework_version = 0.0;
   bool framework_initialized = false;
-  bool hidpi = false;
-  bool dark_mode_support = false;
   bool quit_requested = false;
   int quit_code = 0;
   int unhandled_reports = 0;
@@ -100,23 +97,15 @@ void _RuntimeSetExceptionHelper(ExceptionHelper helper) {
   State().helper = helper;
 }
 
-void _RuntimeDeclareFrameworkVersion(double version) {
-  StartupTrace("_RuntimeDeclareFrameworkVersion");
-  State().framework_version = version;
-}
+// The framework has nothing that depends on the version its program declares.
+void _RuntimeDeclareFrameworkVersion(double) { StartupTrace("_RuntimeDeclareFrameworkVersion"); }
 
-double RuntimeFrameworkVersion() { return State().framework_version; }
+// GTK 3 scales by the desktop's factor on its own; nothing to switch on or off.
+void _SetSupportsHiDPI(bool) { StartupTrace("_SetSupportsHiDPI"); }
 
-void _SetSupportsHiDPI(bool on) {
-  StartupTrace("_SetSupportsHiDPI");
-  // GTK 3 scales by the desktop's factor on its own; nothing to switch off.
-  State().hidpi = on;
-}
-
-void _EnableDarkModeSupport() {
-  StartupTrace("_EnableDarkModeSupport");
-  State().dark_mode_support = true;
-}
+// GTK 3 follows the desktop's dark theme on its own, and the program's
+// colours stay the same in both appearances.
+void _EnableDarkModeSupport() { StartupTrace("_EnableDarkModeSupport"); }
 
 void _RuntimeInitExternalClasses() { StartupTrace("_RuntimeInitExternalClasses"); }
 
@@ -153,12 +142,6 @@ bool PluginLibraryBound(const std::string& library) {
   return std::find(bound.begin(), bound.end(), library) != bound.end();
 }
 
-bool PluginRowBound(const std::vector<PluginRow>& table, const std::string& signature) {
-  return std::any_of(table.begin(), table.end(), [&](const PluginRow& row) {
-    return row.signature == signature && row.entry != nullptr;
-  });
-}
-
 void _NormalizeLinuxControlSizes() { StartupTrace("_NormalizeLinuxControlSizes"); }
 
 std::exception_ptr _RunFrameworkInitialization(const std::function<void()>& late_startup) {
@@ -177,8 +160,6 @@ std::exception_ptr _RunFrameworkInitialization(const std::function<void()>& late
   }
   return nullptr;
 }
-
-bool FrameworkInitialized() { return State().framework_initialized; }
 
 void InitializeFrameworkForTests() {
   if (!InitGtk()) {

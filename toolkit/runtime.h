@@ -31,7 +31,6 @@ using ExceptionHelper = std::exception_ptr (*)(void (*function)(void*), void* ar
 std::exception_ptr _CallFunctionWithExceptionHandling(void (*function)(void*), void* argument);
 void _RuntimeSetExceptionHelper(ExceptionHelper helper);
 void _RuntimeDeclareFrameworkVersion(double version);
-double RuntimeFrameworkVersion();
 
 // --- Early start-up -------------------------------------------------------
 
@@ -53,7 +52,6 @@ void _InitPluginEntrypoints(std::vector<PluginRow>& table);
 // Libraries register the members they provide, by signature.
 void RegisterPluginLibrary(const std::string& library,
                            std::vector<std::pair<std::string, void*>> members);
-bool PluginRowBound(const std::vector<PluginRow>& table, const std::string& signature);
 // Whether _InitPluginEntrypoints has bound rows of this library.
 bool PluginLibraryBound(const std::string& library);
 
@@ -64,7 +62,6 @@ void _NormalizeLinuxControlSizes();
 // Initialises GTK and calls `late_startup` once. A failure of the callback is
 // returned, not raised.
 std::exception_ptr _RunFrameworkInitialization(const std::function<void()>& late_startup);
-bool FrameworkInitialized();
 // Initialises GTK for a process that does not go through start-up (tests).
 void InitializeFrameworkForTests();
 void _RuntimeRun();

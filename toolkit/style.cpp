@@ -55,20 +55,10 @@ void WidgetStyle::Set(const std::string& node, const std::string& property,
   }
 }
 
-void WidgetStyle::AlsoApplyTo(Gtk::Widget& widget) {
-  extra_.push_back(&widget);
-  if (provider_) {
-    widget.get_style_context()->add_provider(provider_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  }
-}
-
 void WidgetStyle::Reload() {
   if (!provider_) {
     provider_ = Gtk::CssProvider::create();
     widget_.get_style_context()->add_provider(provider_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    for (Gtk::Widget* w : extra_) {
-      w->get_style_context()->add_provider(provider_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    }
   }
   css_.clear();
   for (const auto& [node, declaration] : rules_) {

@@ -36,16 +36,11 @@ class WidgetStyle {
 
   // Sets (or with an empty value removes) one declaration on one node.
   void Set(const std::string& node, const std::string& property, const std::string& value);
-  const std::string& Css() const { return css_; }
-
-  // Applies the sheet to another widget too (a text view inside its frame).
-  void AlsoApplyTo(Gtk::Widget& widget);
 
  private:
   void Reload();
   Gtk::Widget& widget_;
   Glib::RefPtr<Gtk::CssProvider> provider_;
-  std::vector<Gtk::Widget*> extra_;
   std::vector<std::pair<std::string, std::pair<std::string, std::string>>> rules_;
   std::string css_;
   bool pending_ = false;

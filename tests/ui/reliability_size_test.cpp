@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "custom_buttons/desktop_custom_button.h"
+#include "key_events.h"
 #include "program_fixture.h"
 #include "session_support.h"
 #include "tests/unit/files_support.h"
@@ -78,13 +79,7 @@ std::vector<std::string> Press(DesktopCustomButton* button, std::vector<std::str
 void Space(Gtk::Window& window) {
   window.unset_focus();
   for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-    GdkEvent* event = gdk_event_new(type);
-    event->key.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
-    event->key.send_event = TRUE;
-    event->key.time = GDK_CURRENT_TIME;
-    event->key.keyval = GDK_KEY_space;
-    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
-    Deliver(event);
+    Deliver(ui::NewKeyEvent(window, type, GDK_KEY_space));
   }
 }
 

@@ -13,6 +13,8 @@
 
 #include <thread>
 
+#include "key_events.h"
+
 namespace ui {
 
 void Pump(int milliseconds) {
@@ -186,11 +188,6 @@ GdkDevice* Pointer() {
   return gdk_seat_get_pointer(seat);
 }
 
-GdkDevice* Keyboard() {
-  GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
-  return gdk_seat_get_keyboard(seat);
-}
-
 void SendButton(Gtk::Widget& widget, int x, int y, unsigned button, GdkEventType type) {
   GdkWindow* window = widget.get_window()->gobj();
   GdkEvent* event = gdk_event_new(type);
@@ -235,22 +232,7 @@ void Click(Gtk::Widget& widget, int x, int y, unsigned button) {
 
 void Key(Gtk::Window& window, unsigned keyval, unsigned modifiers) {
   for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-    GdkEvent* event = gdk_event_new(type);
-    event->key.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
-    event->key.send_event = TRUE;
-    event->key.time = GDK_CURRENT_TIME;
-    event->key.state = modifiers;
-    event->key.keyval = keyval;
-    GdkKeymapKey* keys = nullptr;
-    gint n = 0;
-    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()),
-                                          keyval, &keys, &n) &&
-        n > 0) {
-      event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-      event->key.group = static_cast<guint8>(keys[0].group);
-    }
-    g_free(keys);
-    gdk_event_set_device(event, Keyboard());
+    GdkEvent* event = NewKeyEvent(window, type, keyval, modifiers);
     gtk_main_do_event(event);
     gdk_event_free(event);
   }
