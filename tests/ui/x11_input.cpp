@@ -58,6 +58,20 @@ void WindowSize(unsigned long window, int& width, int& height) {
   }
 }
 
+bool MinimumSizeHint(unsigned long window, int& width, int& height) {
+  width = height = 0;
+  Display* d = Connection();
+  XSizeHints hints{};
+  long supplied = 0;
+  if (d == nullptr || !XGetWMNormalHints(d, window, &hints, &supplied) ||
+      (hints.flags & PMinSize) == 0) {
+    return false;
+  }
+  width = hints.min_width;
+  height = hints.min_height;
+  return true;
+}
+
 std::vector<std::uint32_t> ScreenPixels(unsigned long window, int x, int y, int width,
                                         int height) {
   std::vector<std::uint32_t> pixels;

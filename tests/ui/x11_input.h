@@ -17,6 +17,9 @@ void TypeKey(unsigned long window, const std::string& keysym);
 void ResizeWindow(unsigned long window, int width, int height);
 // The window's size as the server has it now.
 void WindowSize(unsigned long window, int& width, int& height);
+// The least size the window's program tells a window manager to keep to
+// (its normal hints); false when it gives none.
+bool MinimumSizeHint(unsigned long window, int& width, int& height);
 
 // The pixels on screen in a rectangle of the window, as 0xRRGGBB row by row;
 // empty when the rectangle is not on screen.
