@@ -198,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ControlsAccessibilityAction, testing::ValuesIn
                            return std::string(info.param.name);
                          });
 
-// A disabled button refuses the action and runs nothing; a new caption or
-// tooltip reaches the reader, which is told of the change.
+// A disabled button refuses the action and runs nothing; a new caption,
+// label or tooltip reaches the reader, which is told of the change.
 TEST_F(ControlsAccessibility, DisabledRefusesAndChangesAreAnnounced) {
   DesktopCustomButton* play = w->btnPlay();
   ASSERT_FALSE(play->Enabled()) << "no audio loaded yet";
@@ -230,6 +230,14 @@ TEST_F(ControlsAccessibility, DisabledRefusesAndChangesAreAnnounced) {
   play->SetCaption("Play again");
   EXPECT_EQ(Text(atk_object_get_name(accessible)), "Play again");
   EXPECT_GE(changes.names, 1);
+  // A label for readers takes the caption's place while it is set.
+  play->SetAccessibilityLabel("Start the song");
+  EXPECT_EQ(Text(atk_object_get_name(accessible)), "Start the song");
+  play->SetCaption("Play once more");
+  EXPECT_EQ(Text(atk_object_get_name(accessible)), "Start the song");
+  play->SetAccessibilityLabel("");
+  EXPECT_EQ(Text(atk_object_get_name(accessible)), "Play once more");
+  EXPECT_GE(changes.names, 3);
   play->SetTooltip("Starts the song from its beginning");
   EXPECT_EQ(Text(atk_object_get_description(accessible)), "Starts the song from its beginning");
   EXPECT_GE(changes.descriptions, 1);
