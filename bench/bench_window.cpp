@@ -233,6 +233,48 @@ void SpaceArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_SpacePress)->Apply(SpaceArgs);
 
+// As above, but each press stamps a line far from the last one highlighted,
+// alternating between a quarter and three quarters of the way down: the
+// highlight then has to be scrolled to at every press.
+void BM_SpacePressFarAway(benchmark::State& state) {
+  class winMain& w = *Window();
+  const int lines = static_cast<int>(state.range(0));
+  EnsureSession(w, lines);
+  const std::vector<std::string> all = Peer::GetLyricLines(w);
+  if (static_cast<int>(all.size()) != lines) {
+    state.SkipWithError("the lyrics area does not hold the lines set");
+    return;
+  }
+  int turn = 0;
+  for (auto _ : state) {
+    const int stamps = (turn++ % 2 == 0 ? 1 : 3) * lines / 4;
+    std::vector<double> seconds;
+    for (int i = 0; i < stamps; ++i) seconds.push_back(0.5 * i);
+    Peer::SetStamps(w, seconds, std::vector<std::string>(all.begin(), all.begin() + stamps));
+    ui::Pump(5);
+    GdkEvent* press = SpaceEvent(w, GDK_KEY_PRESS);
+    const auto start = Clock::now();
+    gtk_main_do_event(press);
+    const auto handled = Clock::now();
+    gdk_event_free(press);
+    if (static_cast<int>(Peer::StampSeconds(w).size()) != stamps + 1) {
+      state.SkipWithError("Space did not stamp a line");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(handled - start).count());
+    const auto shown = NextFrame(w);
+    state.counters["shown_ms"] = Ms(shown - start);
+    GdkEvent* release = SpaceEvent(w, GDK_KEY_RELEASE);
+    gtk_main_do_event(release);
+    gdk_event_free(release);
+    Drain();
+  }
+  state.counters["lines"] = lines;
+}
+BENCHMARK(BM_SpacePressFarAway)->Arg(1000)->Arg(10000)->Apply([](benchmark::internal::Benchmark* b) {
+  AddStatistics(b, 21);
+});
+
 // Load Audio of a ten-minute MP3, from the open dialog's answer until Play
 // and Stop are enabled. "with_dialog_ms" adds the time the dialog was up.
 void BM_LoadAudio(benchmark::State& state) {

@@ -72,6 +72,10 @@ DesktopCustomButton::DesktopCustomButton() {
   area_.signal_motion_notify_event().connect(sigc::mem_fun(*this, &DesktopCustomButton::OnMotion));
   area_.signal_enter_notify_event().connect(sigc::mem_fun(*this, &DesktopCustomButton::OnEnter));
   area_.signal_leave_notify_event().connect(sigc::mem_fun(*this, &DesktopCustomButton::OnLeave));
+  // A screen reader's press is a click.
+  area_.OnClick([this] {
+    if (Enabled()) toolkit::Guard([this] { Handlers().RaiseVoid(kPressed, this); });
+  });
 }
 
 void DesktopCustomButton::Constructor() {
@@ -87,7 +91,7 @@ const toolkit::PropertyTable& DesktopCustomButton::ClassProperties() {
       "DesktopCustomButton", &toolkit::DesktopUIControl::ClassProperties(),
       {
           Prop<C>("Caption", &C::SetCaption),
-          Prop<C>("AccessibilityLabel", &C::AccessibilityLabel),
+          Prop<C>("AccessibilityLabel", &C::SetAccessibilityLabel),
           Prop<C>("CaptionAlign", &C::CaptionAlign),
           Prop<C>("CaptionPlacement", &C::CaptionPlacement),
           Prop<C>("CaptionDeltaX", &C::CaptionDeltaX),
@@ -155,7 +159,22 @@ const toolkit::EventList& DesktopCustomButton::Events() const {
 
 void DesktopCustomButton::SetCaption(std::string caption) {
   caption_ = std::move(caption);
+  UpdateAccessibleName();
   area_.queue_draw();
+}
+
+void DesktopCustomButton::SetAccessibilityLabel(std::string label) {
+  AccessibilityLabel = std::move(label);
+  UpdateAccessibleName();
+}
+
+void DesktopCustomButton::UpdateAccessibleName() {
+  area_.SetAccessibleName(AccessibilityLabel.empty() ? caption_ : AccessibilityLabel);
+}
+
+void DesktopCustomButton::SetTooltip(std::string tooltip) {
+  DesktopUIControl::SetTooltip(std::move(tooltip));
+  area_.SetAccessibleDescription(Tooltip());
 }
 
 void DesktopCustomButton::SetEnabled(bool enabled) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cairomm/context.h>
-#include <gtkmm/drawingarea.h>
+
+#include "custom_buttons/button_area.h"
 
 #include "toolkit/color.h"
 #include "toolkit/desktop_ui_control.h"
@@ -26,6 +27,9 @@ class DesktopCustomButton : public toolkit::DesktopUIControl {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
   void SetEnabled(bool enabled) override;
+  void SetTooltip(std::string tooltip) override;
+  // The name a screen reader gives the button instead of its caption.
+  void SetAccessibilityLabel(std::string label);
 
   // Whether a press that started on the button is held down now.
   bool IsHeldDown() const { return held_down_; }
@@ -101,7 +105,9 @@ class DesktopCustomButton : public toolkit::DesktopUIControl {
   bool OnLeave(GdkEventCrossing* event);
   bool Contains(double x, double y) const;
 
-  Gtk::DrawingArea area_;
+  void UpdateAccessibleName();
+
+  ButtonArea area_;
   std::string caption_;
   bool held_down_ = false;
   bool pointer_inside_ = false;

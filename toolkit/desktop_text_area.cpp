@@ -190,6 +190,7 @@ void DesktopTextArea::SetSelectionStart(std::int64_t start) {
   const int offset = static_cast<int>(std::clamp<std::int64_t>(start, 0, buffer->get_char_count()));
   auto at = buffer->get_iter_at_offset(offset);
   buffer->select_range(at, at);
+  ScrollToSelection();
 }
 
 void DesktopTextArea::SetSelectionLength(std::int64_t length) {
@@ -200,6 +201,29 @@ void DesktopTextArea::SetSelectionLength(std::int64_t length) {
                                buffer->get_char_count()));
   buffer->select_range(buffer->get_iter_at_offset(static_cast<int>(start)),
                        buffer->get_iter_at_offset(end));
+  ScrollToSelection();
+}
+
+void DesktopTextArea::ScrollToSelection() {
+  // As GTK does for a selection made with the keys, the view moves as little
+  // as it must: a range that fits is shown whole, one that does not shows
+  // its start. Scrolling to a mark looks only at the lines around it, however
+  // long the text; before the text is laid out the view does it once it is.
+  auto buffer = view_.get_buffer();
+  Gtk::TextIter start, end;
+  buffer->get_selection_bounds(start, end);
+  Gdk::Rectangle visible, first, last;
+  view_.get_visible_rect(visible);
+  view_.get_iter_location(start, first);
+  view_.get_iter_location(end, last);
+  const int bottom = last.get_y() + last.get_height();
+  const bool fits = bottom - first.get_y() <= visible.get_height();
+  const bool below = bottom > visible.get_y() + visible.get_height();
+  auto far = buffer->get_selection_bound();
+  if (buffer->get_iter_at_mark(far) != end) far = buffer->get_insert();
+  auto near = buffer->get_insert();
+  if (buffer->get_iter_at_mark(near) != start) near = buffer->get_selection_bound();
+  view_.scroll_to(fits && below ? far : near);
 }
 
 void DesktopTextArea::Paste() {

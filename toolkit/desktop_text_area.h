@@ -79,6 +79,8 @@ class DesktopTextArea : public DesktopTextControl {
   mutable bool text_valid_ = false;
   void ApplySelectionStyle();
   void ApplyPrimarySelection();
+  // Brings the selection into view.
+  void ScrollToSelection();
   bool OnButtonPress(GdkEventButton* event);
   void OnInsertText(const Gtk::TextIter& at, const Glib::ustring& text, int bytes);
 

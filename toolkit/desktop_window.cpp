@@ -16,10 +16,10 @@
 
 namespace toolkit {
 
-DesktopWindow::DesktopWindow() : box_(Gtk::ORIENTATION_VERTICAL) {
-  window_.add(box_);
-  box_.pack_end(content_, true, true);
-  box_.show();
+DesktopWindow::DesktopWindow() {
+  window_.add(frame_);
+  frame_.SetContent(content_);
+  frame_.show();
   content_.show();
   accel_group_ = Gtk::AccelGroup::create();
   window_.add_accel_group(accel_group_);
@@ -35,6 +35,8 @@ DesktopWindow::~DesktopWindow() {
     if (widget.get_parent() != nullptr) content_.remove(widget);
   }
   controls_.clear();
+  frame_.SetTop(nullptr);
+  delete menu_widget_;
 }
 
 const PropertyTable& DesktopWindow::ClassProperties() {
@@ -155,7 +157,7 @@ void DesktopWindow::SetMenuBar(std::shared_ptr<DesktopMenuBar> bar) {
 
 void DesktopWindow::BuildMenuWidgets() {
   if (menu_widget_ != nullptr) {
-    box_.remove(*menu_widget_);
+    frame_.SetTop(nullptr);
     delete menu_widget_;
     menu_widget_ = nullptr;
   }
@@ -191,8 +193,7 @@ void DesktopWindow::BuildMenuWidgets() {
     }
     menu_widget_->append(*top);
   }
-  box_.pack_start(*menu_widget_, false, false);
-  box_.reorder_child(*menu_widget_, 0);
+  frame_.SetTop(menu_widget_);
   menu_widget_->show();
   UpdateMenuSensitivity();
 }

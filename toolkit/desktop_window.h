@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <gtkmm/accelgroup.h>
-#include <gtkmm/box.h>
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/menubar.h>
 #include <gtkmm/window.h>
@@ -17,6 +16,7 @@
 #include "lock_layout.h"
 #include "menu.h"
 #include "properties.h"
+#include "window_frame.h"
 
 namespace toolkit {
 
@@ -135,7 +135,7 @@ class DesktopWindow : public DesktopObject, public std::enable_shared_from_this<
   DesktopUIControl* ControlOwning(Gtk::Widget* widget) const;
 
   Gtk::Window window_;
-  Gtk::Box box_;
+  WindowFrame frame_;
   LockLayout content_;
   Gtk::MenuBar* menu_widget_ = nullptr;
   Glib::RefPtr<Gtk::AccelGroup> accel_group_;
