@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 
 #include "main_window/win_main.h"
@@ -9,6 +10,11 @@
 #include "toolkit/text_streams.h"
 
 namespace {
+
+// How much of each line is read. A text field holds less than 64 KiB of
+// text (GTK keeps at most 65534 bytes), so nothing further into a line could
+// show; and two lines cost at most this much, whatever the file's size.
+constexpr std::size_t kSettingsLineBytes = 64 * 1024;
 
 // The settings file in the working directory, or nothing. A working
 // directory that has gone away counts as one without the file.
@@ -34,8 +40,8 @@ void winMain::Event_Opening() {
   try {
     const auto stream = toolkit::TextInputStream::Open(settings);
     stream->Encoding = "UTF-8";
-    txtArtist()->SetText(toolkit::ReplaceLineEndings(stream->ReadLine(), ""));
-    txtAuthor()->SetText(toolkit::ReplaceLineEndings(stream->ReadLine(), ""));
+    txtArtist()->SetText(toolkit::ReplaceLineEndings(stream->ReadLine(kSettingsLineBytes), ""));
+    txtAuthor()->SetText(toolkit::ReplaceLineEndings(stream->ReadLine(kSettingsLineBytes), ""));
     stream->Close();
   } catch (const toolkit::RuntimeException&) {
   }

@@ -85,13 +85,23 @@ TextInputStream::~TextInputStream() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void TextInputStream::Load() {
-  if (loaded_) return;
+void TextInputStream::Begin() {
+  if (begun_) return;
   if (fd_ < 0) throw IOException("The file is closed.");
   if (!EqualsIgnoreCase(Encoding, "UTF-8")) {
     throw IOException("Unsupported text encoding: " + Encoding);
   }
-  std::string bytes;
+  while (content_.size() < kByteOrderMark.size() && ReadMore()) {
+  }
+  if (content_.starts_with(kByteOrderMark)) content_.erase(0, kByteOrderMark.size());
+  begun_ = true;
+}
+
+bool TextInputStream::ReadMore() {
+  if (at_end_) return false;
+  if (fd_ < 0) throw IOException("The file is closed.");
+  content_.erase(0, position_);
+  position_ = 0;
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd_, buffer, sizeof buffer);
@@ -99,37 +109,77 @@ void TextInputStream::Load() {
       if (errno == EINTR) continue;
       ThrowSystemError(errno);
     }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (n == 0) {
+      at_end_ = true;
+      return false;
+    }
+    content_.append(buffer, static_cast<std::size_t>(n));
+    return true;
   }
-  if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
-  if (!IsValidUtf8Text(bytes)) throw IOException("The file is not UTF-8 text.");
-  content_ = std::move(bytes);
-  loaded_ = true;
 }
 
 std::string TextInputStream::ReadAll() {
-  Load();
+  Begin();
+  while (ReadMore()) {
+  }
   std::string rest = content_.substr(position_);
-  position_ = content_.size();
+  if (!IsValidUtf8Text(rest)) throw IOException("The file is not UTF-8 text.");
+  content_.clear();
+  position_ = 0;
   return rest;
 }
 
-std::string TextInputStream::ReadLine() {
-  Load();
-  const std::size_t end = content_.find_first_of("\r\n", position_);
-  if (end == std::string::npos) return ReadAll();
-  std::string line = content_.substr(position_, end - position_);
-  position_ = end + 1;
-  if (content_[end] == '\r' && position_ < content_.size() && content_[position_] == '\n') {
-    ++position_;
+std::string TextInputStream::ReadLine(std::size_t limit) {
+  Begin();
+  // Offsets from position_, which reading more moves.
+  std::size_t searched = 0;
+  std::size_t length;
+  for (;;) {
+    const std::size_t found = content_.find_first_of("\r\n", position_ + searched);
+    length = (found == std::string::npos ? content_.size() : found) - position_;
+    if (length > limit) return CutLine(limit);
+    // A CR read last may be the first half of a CR LF.
+    if (found != std::string::npos && (content_[found] == '\n' || found + 1 < content_.size())) {
+      break;
+    }
+    searched = length;
+    if (!ReadMore()) break;
   }
+  std::string line = content_.substr(position_, length);
+  if (!IsValidUtf8Text(line)) throw IOException("The file is not UTF-8 text.");
+  std::size_t next = position_ + length;
+  if (next < content_.size()) {
+    if (content_[next] == '\r' && next + 1 < content_.size() && content_[next + 1] == '\n') ++next;
+    ++next;
+  }
+  position_ = next;
+  return line;
+}
+
+std::string TextInputStream::CutLine(std::size_t limit) {
+  std::string line = content_.substr(position_, limit);
+  // Drop a character that the cut split: the lead byte of the last sequence
+  // and the continuation bytes that follow it.
+  std::size_t lead = line.size();
+  const auto continuation = [&](std::size_t at) {
+    return (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80;
+  };
+  while (lead > 0 && line.size() - lead < 4 && continuation(lead - 1)) --lead;
+  if (lead > 0) {
+    const auto first = static_cast<unsigned char>(line[lead - 1]);
+    const std::size_t sequence = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    if (line.size() - (lead - 1) < sequence) line.resize(lead - 1);
+  }
+  if (!IsValidUtf8Text(line)) throw IOException("The file is not UTF-8 text.");
+  content_.clear();
+  position_ = 0;
+  at_end_ = true;
   return line;
 }
 
 bool TextInputStream::EndOfFile() {
-  Load();
-  return position_ >= content_.size();
+  Begin();
+  return position_ >= content_.size() && !ReadMore();
 }
 
 void TextInputStream::Close() {

@@ -4,11 +4,14 @@
 #include <gdk/gdk.h>
 #include <gtkmm/clipboard.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -16,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/unit/files_support.h"
 #include "x11_remote.h"
 
 namespace {
@@ -25,13 +29,21 @@ struct ProgramRun {
   std::string stderr_path;
 };
 
-ProgramRun Start(const std::vector<std::string>& environment) {
+// Starts the program; in `folder` when given, and with its address space
+// limited to `address_limit` bytes when that is not 0.
+ProgramRun Start(const std::vector<std::string>& environment, const std::string& folder = "",
+                 rlim_t address_limit = 0) {
   ProgramRun run;
   run.stderr_path = std::string(QUILL_BINARY_DIR) + "/startup-test-" +
                     std::to_string(::getpid()) + ".err";
   run.pid = ::fork();
   if (run.pid == 0) {
     std::freopen(run.stderr_path.c_str(), "w", stderr);
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) std::_Exit(126);
+    if (address_limit != 0) {
+      const rlimit limit{address_limit, address_limit};
+      ::setrlimit(RLIMIT_AS, &limit);
+    }
     for (const std::string& e : environment) ::putenv(const_cast<char*>(e.c_str()));
     ::execl(QUILL_EXECUTABLE, QUILL_EXECUTABLE, "--some-argument", static_cast<char*>(nullptr));
     std::_Exit(127);
@@ -40,17 +52,29 @@ ProgramRun Start(const std::vector<std::string>& environment) {
 }
 
 // The exit status, or -1 when the process did not end in time (it is killed).
-int Wait(const ProgramRun& run, int timeout_ms) {
+// `peak_kb` receives the most memory it held.
+int Wait(const ProgramRun& run, int timeout_ms, long* peak_kb = nullptr) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   int status = 0;
   while (std::chrono::steady_clock::now() < end) {
-    if (::waitpid(run.pid, &status, WNOHANG) == run.pid) {
+    rusage usage{};
+    if (::wait4(run.pid, &status, WNOHANG, &usage) == run.pid) {
+      if (peak_kb != nullptr) *peak_kb = usage.ru_maxrss;
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ::kill(run.pid, SIGKILL);
   ::waitpid(run.pid, &status, 0);
+  return -1;
+}
+
+// VmRSS of a running process, in kB.
+long ResidentKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
   return -1;
 }
 
@@ -145,5 +169,39 @@ TEST(StartupProcess, AFailingEarlyStepIsReportedOnceAndEndsWithoutAWindow) {
   }
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(x11::FindWindow("Quillmere", run.pid, 200), 0u);
+  std::remove(run.stderr_path.c_str());
+}
+
+// A settings file of 16 GB (holes, after a first line) costs the opening
+// nothing: the window opens under an address-space limit of 2 GB with no
+// report, and the program holds no more memory than usual.
+TEST(StartupProcess, AHugeSparseSettingsFileOpensTheWindowInLittleMemory) {
+  files_test::TempDir dir;
+  files_test::WriteBytes(dir / "Settings.txt", "Sparse Artist\n");
+  ASSERT_EQ(::truncate((dir / "Settings.txt").c_str(), 16LL << 30), 0) << std::strerror(errno);
+#if defined(__SANITIZE_ADDRESS__)
+  const rlim_t limit = 0;  // the sanitizer's shadow memory needs far more address space
+#else
+  const rlim_t limit = 2ull << 30;
+#endif
+  ProgramRun run = Start({}, dir.Path(), limit);
+  unsigned long window = 0;
+  long most_seen_kb = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (window == 0 && std::chrono::steady_clock::now() < end) {
+    most_seen_kb = std::max(most_seen_kb, ResidentKb(run.pid));
+    if (most_seen_kb > (1l << 20)) break;  // past 1 GB: stop it before it takes the machine's
+    window = x11::FindWindow("Quillmere", run.pid, 100);
+  }
+  EXPECT_NE(window, 0u) << "no main window; it held " << most_seen_kb << " kB";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  if (window != 0) x11::RequestClose(window);
+  long peak_kb = -1;
+  EXPECT_EQ(Wait(run, 10000, &peak_kb), 0);
+  EXPECT_LT(peak_kb, 512l << 10) << "kB at most";
+  std::printf("peak resident memory with a 16 GB settings file: %ld kB\n", peak_kb);
+  for (const std::string& line : Lines(run.stderr_path)) {
+    EXPECT_EQ(line.find("not handled"), std::string::npos) << line;
+  }
   std::remove(run.stderr_path.c_str());
 }
