@@ -38,9 +38,9 @@ RuntimeState& State() {
   return state;
 }
 
-bool TraceOn() {
-  static const bool on = std::getenv("QUILLMERE_STARTUP_TRACE") != nullptr;
-  return on;
+StartupObserver& Observer() {
+  static StartupObserver observer = nullptr;
+  return observer;
 }
 
 bool InitGtk() {
@@ -59,8 +59,10 @@ bool InitGtk() {
 }
 }  // namespace
 
+void SetStartupObserver(StartupObserver observer) { Observer() = observer; }
+
 void StartupTrace(const std::string& step) {
-  if (TraceOn()) std::cerr << "startup: " << step << std::endl;
+  if (Observer() != nullptr) Observer()(step);
 }
 
 void RuntimeInit(int, char**, char**) { StartupTrace("RuntimeInit"); }

@@ -29,10 +29,11 @@ struct ProgramRun {
   std::string stderr_path;
 };
 
-// Starts the program; in `folder` when given, and with its address space
-// limited to `address_limit` bytes when that is not 0.
-ProgramRun Start(const std::vector<std::string>& environment, const std::string& folder = "",
-                 rlim_t address_limit = 0) {
+// Starts the program (QUILL_EXECUTABLE, or QUILL_TEST_HOOKS_EXECUTABLE where
+// the environment sets its hooks); in `folder` when given, and with its
+// address space limited to `address_limit` bytes when that is not 0.
+ProgramRun Start(const char* executable, const std::vector<std::string>& environment,
+                 const std::string& folder = "", rlim_t address_limit = 0) {
   ProgramRun run;
   run.stderr_path = std::string(QUILL_BINARY_DIR) + "/startup-test-" +
                     std::to_string(::getpid()) + ".err";
@@ -45,7 +46,7 @@ ProgramRun Start(const std::vector<std::string>& environment, const std::string&
       ::setrlimit(RLIMIT_AS, &limit);
     }
     for (const std::string& e : environment) ::putenv(const_cast<char*>(e.c_str()));
-    ::execl(QUILL_EXECUTABLE, QUILL_EXECUTABLE, "--some-argument", static_cast<char*>(nullptr));
+    ::execl(executable, executable, "--some-argument", static_cast<char*>(nullptr));
     std::_Exit(127);
   }
   return run;
@@ -102,7 +103,7 @@ std::string Joined(const std::vector<std::string>& v) {
 }  // namespace
 
 TEST(StartupProcess, RunsItsStepsInOrderAndQuitsWithZeroOnControlQ) {
-  ProgramRun run = Start({"QUILLMERE_STARTUP_TRACE=1"});
+  ProgramRun run = Start(QUILL_TEST_HOOKS_EXECUTABLE, {"QUILLMERE_STARTUP_TRACE=1"});
   const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
   ASSERT_NE(window, 0u) << "the main window did not appear";
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -123,13 +124,17 @@ TEST(StartupProcess, RunsItsStepsInOrderAndQuitsWithZeroOnControlQ) {
   std::remove(run.stderr_path.c_str());
 }
 
+// The program itself reads no environment: the test build's hooks set there
+// neither trace nor fail it.
 TEST(StartupProcess, ClosingTheWindowEndsTheProgramWithZero) {
-  ProgramRun run = Start({});
+  ProgramRun run = Start(QUILL_EXECUTABLE,
+                         {"QUILLMERE_STARTUP_TRACE=1", "QUILLMERE_TEST_FAIL_FILETYPE=Lyrics/lrc"});
   const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
   ASSERT_NE(window, 0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   x11::RequestClose(window);
   EXPECT_EQ(Wait(run, 10000), 0);
+  EXPECT_EQ(Joined(Lines(run.stderr_path)), "");
   std::remove(run.stderr_path.c_str());
 }
 
@@ -139,7 +144,7 @@ TEST(StartupProcess, ClosingTheWindowEndsTheProgramWithZero) {
 TEST(StartupProcess, KeysDoNotWaitForAClipboardOwnerThatDoesNotAnswer) {
   Gtk::Clipboard::get()->set_text("held by a program that does not answer");
   gdk_display_flush(gdk_display_get_default());
-  ProgramRun run = Start({});
+  ProgramRun run = Start(QUILL_EXECUTABLE, {});
   const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
   ASSERT_NE(window, 0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -149,7 +154,8 @@ TEST(StartupProcess, KeysDoNotWaitForAClipboardOwnerThatDoesNotAnswer) {
 }
 
 TEST(StartupProcess, AFailingEarlyStepIsReportedOnceAndEndsWithoutAWindow) {
-  ProgramRun run = Start({"QUILLMERE_STARTUP_TRACE=1", "QUILLMERE_TEST_FAIL_FILETYPE=Lyrics/lrc"});
+  ProgramRun run = Start(QUILL_TEST_HOOKS_EXECUTABLE,
+                         {"QUILLMERE_STARTUP_TRACE=1", "QUILLMERE_TEST_FAIL_FILETYPE=Lyrics/lrc"});
   const int status = Wait(run, 10000);
   EXPECT_NE(status, 0);
   EXPECT_NE(status, -1) << "the program hung";
@@ -184,7 +190,7 @@ TEST(StartupProcess, AHugeSparseSettingsFileOpensTheWindowInLittleMemory) {
 #else
   const rlim_t limit = 2ull << 30;
 #endif
-  ProgramRun run = Start({}, dir.Path(), limit);
+  ProgramRun run = Start(QUILL_EXECUTABLE, {}, dir.Path(), limit);
   unsigned long window = 0;
   long most_seen_kb = 0;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
