@@ -221,9 +221,11 @@ std::string DescribeException(const std::exception_ptr& error) {
 }
 
 void _UnhandledException(const std::exception_ptr& error) {
-  StartupTrace("_UnhandledException");
+  // Counted first: the exit status tells of the failure even when showing
+  // the report fails.
   RuntimeState& s = State();
   ++s.unhandled_reports;
+  StartupTrace("_UnhandledException");
   const std::string text = "An exception was not handled. " + DescribeException(error);
   std::cerr << "Quillmere: " << text << std::endl;
   if (s.framework_initialized) MessageBox(text);

@@ -4,8 +4,11 @@
 //   QUILLMERE_STARTUP_TRACE       each start-up step to standard error, as
 //                                 "startup: <step>"
 //   QUILLMERE_TEST_FAIL_FILETYPE  registering the file type of that name fails
+//   QUILLMERE_TEST_FAIL_REPORT    reporting a failure that nothing caught
+//                                 fails in its turn
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "app/startup.h"
@@ -15,10 +18,15 @@
 
 namespace {
 
+bool g_trace = false;
+bool g_fail_report = false;
 std::string g_failing_file_type;
 
 void Observe(const std::string& step) {
-  std::cerr << "startup: " << step << std::endl;
+  if (g_trace) std::cerr << "startup: " << step << std::endl;
+  if (g_fail_report && step == "_UnhandledException") {
+    throw std::runtime_error("the report failed");
+  }
 }
 
 void CheckFileType(const std::string& name) {
@@ -30,7 +38,9 @@ void CheckFileType(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv, char** envp) {
-  if (std::getenv("QUILLMERE_STARTUP_TRACE") != nullptr) toolkit::SetStartupObserver(&Observe);
+  g_trace = std::getenv("QUILLMERE_STARTUP_TRACE") != nullptr;
+  g_fail_report = std::getenv("QUILLMERE_TEST_FAIL_REPORT") != nullptr;
+  if (g_trace || g_fail_report) toolkit::SetStartupObserver(&Observe);
   if (const char* name = std::getenv("QUILLMERE_TEST_FAIL_FILETYPE")) {
     g_failing_file_type = name;
     toolkit::SetFileTypeRegistrationCheck(&CheckFileType);

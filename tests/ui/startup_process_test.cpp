@@ -127,8 +127,9 @@ TEST(StartupProcess, RunsItsStepsInOrderAndQuitsWithZeroOnControlQ) {
 // The program itself reads no environment: the test build's hooks set there
 // neither trace nor fail it.
 TEST(StartupProcess, ClosingTheWindowEndsTheProgramWithZero) {
-  ProgramRun run = Start(QUILL_EXECUTABLE,
-                         {"QUILLMERE_STARTUP_TRACE=1", "QUILLMERE_TEST_FAIL_FILETYPE=Lyrics/lrc"});
+  ProgramRun run = Start(QUILL_EXECUTABLE, {"QUILLMERE_STARTUP_TRACE=1",
+                                            "QUILLMERE_TEST_FAIL_FILETYPE=Lyrics/lrc",
+                                            "QUILLMERE_TEST_FAIL_REPORT=1"});
   const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
   ASSERT_NE(window, 0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -174,6 +175,27 @@ TEST(StartupProcess, AFailingEarlyStepIsReportedOnceAndEndsWithoutAWindow) {
     if (line.find("Lyrics/lrc cannot be registered") != std::string::npos) ++reports;
   }
   EXPECT_EQ(reports, 1);
+  EXPECT_EQ(x11::FindWindow("Quillmere", run.pid, 200), 0u);
+  std::remove(run.stderr_path.c_str());
+}
+
+// A failure while an uncaught failure is being reported does not escape
+// either: the finalisers run and the status says the start failed.
+TEST(StartupProcess, AFailingReportStillEndsThroughTheFinalizers) {
+  ProgramRun run = Start(QUILL_TEST_HOOKS_EXECUTABLE,
+                         {"QUILLMERE_STARTUP_TRACE=1", "QUILLMERE_TEST_FAIL_FILETYPE=Lyrics/lrc",
+                          "QUILLMERE_TEST_FAIL_REPORT=1"});
+  EXPECT_EQ(Wait(run, 10000), 1) << "128 + n is the signal n; -1 a hang";
+  const auto lines = Lines(run.stderr_path);
+  const auto steps = Steps(lines);
+  const std::vector<std::string> tail = {"_InitFileTypes", "_UnhandledException",
+                                         "RuntimePerformFinalizers", "RuntimeExit"};
+  ASSERT_GE(steps.size(), tail.size()) << Joined(lines);
+  EXPECT_EQ(Joined(std::vector<std::string>(steps.end() - 4, steps.end())), Joined(tail));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "Quillmere: An exception was not handled, and reporting it failed."),
+            1)
+      << Joined(lines);
   EXPECT_EQ(x11::FindWindow("Quillmere", run.pid, 200), 0u);
   std::remove(run.stderr_path.c_str());
 }
