@@ -1,6 +1,7 @@
 #include "text_streams.h"
 
 #include <fcntl.h>
+#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <utility>
 
 #include "exceptions.h"
 #include "text.h"
@@ -122,11 +124,10 @@ std::string TextInputStream::ReadAll() {
   Begin();
   while (ReadMore()) {
   }
-  std::string rest = content_.substr(position_);
-  if (!IsValidUtf8Text(rest)) throw IOException("The file is not UTF-8 text.");
-  content_.clear();
+  content_.erase(0, position_);
   position_ = 0;
-  return rest;
+  if (!IsValidUtf8Text(content_)) throw IOException("The file is not UTF-8 text.");
+  return std::exchange(content_, std::string());
 }
 
 std::string TextInputStream::ReadLine(std::size_t limit) {
@@ -158,17 +159,13 @@ std::string TextInputStream::ReadLine(std::size_t limit) {
 
 std::string TextInputStream::CutLine(std::size_t limit) {
   std::string line = content_.substr(position_, limit);
-  // Drop a character that the cut split: the lead byte of the last sequence
-  // and the continuation bytes that follow it.
-  std::size_t lead = line.size();
-  const auto continuation = [&](std::size_t at) {
-    return (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80;
-  };
-  while (lead > 0 && line.size() - lead < 4 && continuation(lead - 1)) --lead;
-  if (lead > 0) {
-    const auto first = static_cast<unsigned char>(line[lead - 1]);
-    const std::size_t sequence = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-    if (line.size() - (lead - 1) < sequence) line.resize(lead - 1);
+  // A character that the cut split is left out; anything else must be text.
+  for (std::size_t tail = 1; tail <= 3 && tail <= line.size(); ++tail) {
+    const char* start = line.data() + line.size() - tail;
+    if (g_utf8_get_char_validated(start, static_cast<gssize>(tail)) == static_cast<gunichar>(-2)) {
+      line.resize(line.size() - tail);
+      break;
+    }
   }
   if (!IsValidUtf8Text(line)) throw IOException("The file is not UTF-8 text.");
   content_.clear();
