@@ -53,14 +53,11 @@ ProgramRun Start(const char* executable, const std::vector<std::string>& environ
 }
 
 // The exit status, or -1 when the process did not end in time (it is killed).
-// `peak_kb` receives the most memory it held.
-int Wait(const ProgramRun& run, int timeout_ms, long* peak_kb = nullptr) {
+int Wait(const ProgramRun& run, int timeout_ms) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   int status = 0;
   while (std::chrono::steady_clock::now() < end) {
-    rusage usage{};
-    if (::wait4(run.pid, &status, WNOHANG, &usage) == run.pid) {
-      if (peak_kb != nullptr) *peak_kb = usage.ru_maxrss;
+    if (::waitpid(run.pid, &status, WNOHANG) == run.pid) {
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -70,11 +67,11 @@ int Wait(const ProgramRun& run, int timeout_ms, long* peak_kb = nullptr) {
   return -1;
 }
 
-// VmRSS of a running process, in kB.
-long ResidentKb(pid_t pid) {
+// A memory figure of a running process ("VmRSS", "VmHWM"), in kB.
+long MemoryKb(pid_t pid, const std::string& field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
   }
   return -1;
 }
@@ -202,7 +199,8 @@ TEST(StartupProcess, AFailingReportStillEndsThroughTheFinalizers) {
 
 // A settings file of 16 GB (holes, after a first line) costs the opening
 // nothing: the window opens under an address-space limit of 2 GB with no
-// report, and the program holds no more memory than usual.
+// report, and the program holds no more memory than usual (about 40 MB,
+// 90 MB with the sanitizers).
 TEST(StartupProcess, AHugeSparseSettingsFileOpensTheWindowInLittleMemory) {
   files_test::TempDir dir;
   files_test::WriteBytes(dir / "Settings.txt", "Sparse Artist\n");
@@ -217,16 +215,19 @@ TEST(StartupProcess, AHugeSparseSettingsFileOpensTheWindowInLittleMemory) {
   long most_seen_kb = 0;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (window == 0 && std::chrono::steady_clock::now() < end) {
-    most_seen_kb = std::max(most_seen_kb, ResidentKb(run.pid));
+    most_seen_kb = std::max(most_seen_kb, MemoryKb(run.pid, "VmRSS"));
     if (most_seen_kb > (1l << 20)) break;  // past 1 GB: stop it before it takes the machine's
     window = x11::FindWindow("Quillmere", run.pid, 100);
   }
   EXPECT_NE(window, 0u) << "no main window; it held " << most_seen_kb << " kB";
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The most it held up to here; the sanitizers' leak check at the exit
+  // takes far more of its own.
+  const long peak_kb = MemoryKb(run.pid, "VmHWM");
   if (window != 0) x11::RequestClose(window);
-  long peak_kb = -1;
-  EXPECT_EQ(Wait(run, 10000, &peak_kb), 0);
-  EXPECT_LT(peak_kb, 512l << 10) << "kB at most";
+  EXPECT_EQ(Wait(run, 10000), 0);
+  EXPECT_GT(peak_kb, 0);
+  EXPECT_LT(peak_kb, 256l << 10) << "kB at most";
   std::printf("peak resident memory with a 16 GB settings file: %ld kB\n", peak_kb);
   for (const std::string& line : Lines(run.stderr_path)) {
     EXPECT_EQ(line.find("not handled"), std::string::npos) << line;
