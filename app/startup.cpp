@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <cstdio>
+
 #include "app/app.h"
 #include "app/file_type_group1.h"
 #include "app/main_menu_bar.h"
@@ -48,7 +50,13 @@ void _Main() {
     }
     toolkit::_RuntimeRun();
   } catch (...) {
-    toolkit::_UnhandledException(std::current_exception());
+    try {
+      toolkit::_UnhandledException(std::current_exception());
+    } catch (...) {
+      // Reporting failed in its turn (no memory left, the display gone):
+      // the run still ends through the finalisers, with the failure's status.
+      std::fputs("Quillmere: An exception was not handled, and reporting it failed.\n", stderr);
+    }
   }
 }
 

@@ -67,6 +67,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              "UTF-8 check disagrees with GLib's on " + Shown(body));
 
   const auto item = std::make_shared<toolkit::FolderItem>(ScratchPath());
+
+  // The first line alone decides the first read, whatever follows it; a
+  // bound of `limit` bytes cuts it after its last whole character within
+  // the bound, and nothing more is read.
+  const std::string first = body.substr(0, body.find_first_of("\r\n"));
+  const bool first_ok = g_utf8_validate(first.data(), static_cast<gssize>(first.size()), nullptr);
+  const std::size_t limit = 1 + (data[0] >> 1);
+  for (const std::size_t bound : {std::string::npos, limit}) {
+    const auto stream = toolkit::TextInputStream::Open(item);
+    std::string line;
+    bool refused = false;
+    try {
+      line = stream->ReadLine(bound);
+    } catch (const toolkit::IOException&) {
+      refused = true;
+    }
+    const bool cut = first.size() > bound;
+    if (first_ok) {
+      std::string expected = first;
+      if (cut) {
+        const char* end = first.data();
+        while (*end != '\0' && g_utf8_next_char(end) - first.data() <= static_cast<long>(bound)) {
+          end = g_utf8_next_char(end);
+        }
+        expected.resize(static_cast<std::size_t>(end - first.data()));
+      }
+      FUZZ_CHECK(!refused && line == expected, "first line misread: " + Shown(line));
+      if (cut) FUZZ_CHECK(stream->EndOfFile(), "reading went on past a cut line");
+    } else if (!refused) {
+      FUZZ_CHECK(cut && first.compare(0, line.size(), line) == 0 && line.size() + 3 >= bound &&
+                     toolkit::IsValidUtf8Text(line),
+                 "a line that is not text was read: " + Shown(line));
+    }
+  }
+
   std::string all;
   try {
     const auto stream = toolkit::TextInputStream::Open(item);

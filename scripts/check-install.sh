@@ -28,4 +28,16 @@ command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 # through the link (the loader lists them instead of running the program).
 LD_TRACE_LOADED_OBJECTS=1 "$prefix/bin/$command" | grep -qF "$prefix/lib/quillmere/Quillmere Libs/libquill_toolkit.so" ||
   fail "the installed program does not find its own libraries"
+# The program reads no environment variables: the hooks that the tests' build
+# of it has (a traced start-up, a failure on purpose) are not in what is
+# installed, and nothing of ours asks for the environment.
+for file in "$exe" "$prefix/lib/quillmere/Quillmere Libs/"*; do
+  name=${file#"$prefix"/}
+  if grep -qaE 'QUILLMERE_(TEST_[A-Z_]+|STARTUP_TRACE)' "$file"; then
+    fail "$name holds a test hook"
+  fi
+  if nm -D --undefined-only "$file" | grep -qE '\b(secure_)?getenv\b'; then
+    fail "$name reads the environment"
+  fi
+done
 echo "check-install: ok"

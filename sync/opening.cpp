@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 
 #include "main_window/win_main.h"
@@ -12,6 +13,11 @@
 using toolkit::Need;
 
 namespace {
+
+// How much of each line is read. A text field holds less than 64 KiB of
+// text (GTK keeps at most 65534 bytes), so nothing further into a line could
+// show; and two lines cost at most this much, whatever the file's size.
+constexpr std::size_t kSettingsLineBytes = 64 * 1024;
 
 // The settings file in the working directory, or nothing. A working
 // directory that has gone away counts as one without the file.
@@ -40,8 +46,8 @@ void winMain::Event_Opening() {
   try {
     const auto stream = toolkit::TextInputStream::Open(settings);
     stream->Encoding = "UTF-8";
-    artist.SetText(toolkit::ReplaceLineEndings(stream->ReadLine(), ""));
-    author.SetText(toolkit::ReplaceLineEndings(stream->ReadLine(), ""));
+    artist.SetText(toolkit::ReplaceLineEndings(stream->ReadLine(kSettingsLineBytes), ""));
+    author.SetText(toolkit::ReplaceLineEndings(stream->ReadLine(kSettingsLineBytes), ""));
     stream->Close();
   } catch (const toolkit::RuntimeException&) {
   }

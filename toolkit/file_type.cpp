@@ -1,6 +1,5 @@
 #include "file_type.h"
 
-#include <cstdlib>
 #include <map>
 
 #include "exceptions.h"
@@ -13,6 +12,10 @@ namespace {
 std::vector<RegisteredFileType>& Log() {
   static std::vector<RegisteredFileType> log;
   return log;
+}
+FileTypeRegistrationCheck& RegistrationCheck() {
+  static FileTypeRegistrationCheck check = nullptr;
+  return check;
 }
 std::map<std::string, RegisteredFileType>& Registry() {
   static std::map<std::string, RegisteredFileType> registry;
@@ -46,14 +49,13 @@ std::string FileType::Operator_Convert() {
 void RuntimeRegisterFileType(const std::string& name, const std::string& mac_creator,
                              const std::string& mac_type, const std::string& extensions,
                              const std::string& uti) {
-  // Tests make registration fail to check how start-up reports it.
-  if (const char* fail = std::getenv("QUILLMERE_TEST_FAIL_FILETYPE")) {
-    if (name == fail) throw RuntimeException("The file type " + name + " cannot be registered.");
-  }
+  if (RegistrationCheck() != nullptr) RegistrationCheck()(name);
   RegisteredFileType entry{name, mac_creator, mac_type, extensions, uti};
   Log().push_back(entry);
   Registry()[name] = std::move(entry);
 }
+
+void SetFileTypeRegistrationCheck(FileTypeRegistrationCheck check) { RegistrationCheck() = check; }
 
 void RuntimeDeregisterFileType(const std::string& name) { Registry().erase(name); }
 

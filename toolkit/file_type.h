@@ -51,6 +51,11 @@ void RuntimeRegisterFileType(const std::string& name, const std::string& mac_cre
                              const std::string& mac_type, const std::string& extensions,
                              const std::string& uti);
 void RuntimeDeregisterFileType(const std::string& name);
+// Called with each name before it is registered; what it throws fails the
+// registration. None is set in the program: its tests' build sets one to see
+// how start-up reports such a failure.
+using FileTypeRegistrationCheck = void (*)(const std::string& name);
+void SetFileTypeRegistrationCheck(FileTypeRegistrationCheck check);
 // Every registration made so far, in order (a re-registration is listed again).
 const std::vector<RegisteredFileType>& FileTypeRegistrations();
 const RegisteredFileType* FindRegisteredFileType(const std::string& name);

@@ -1,10 +1,14 @@
 #include "gst_movie.h"
 
+#include <fcntl.h>
 #include <glib/gstdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "exceptions.h"
 
@@ -63,19 +67,52 @@ bool IsUnsupportedFormat(const ErrorInfo& info) {
   return info.domain == GST_CORE_ERROR && info.code == GST_CORE_ERROR_MISSING_PLUGIN;
 }
 
-void CheckReadable(const std::string& path) {
+// A file descriptor closed when it goes, unless handed on.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+// Opens the song for the pipeline. Only a regular file is taken: reading a
+// FIFO, a device or a socket could wait for ever (or never end), and it would
+// wait in the main loop. The pipeline reads the descriptor checked here, not
+// the path, so nothing put in the file's place later is opened.
+int OpenRegularFile(const std::string& path) {
   GStatBuf st;
   if (g_stat(path.c_str(), &st) != 0) {
     const int err = errno;
     throw IOException("Cannot open \"" + path + "\": " + std::strerror(err));
   }
   if (S_ISDIR(st.st_mode)) throw IOException("\"" + path + "\" is a folder, not a file.");
-  FILE* probe = g_fopen(path.c_str(), "rb");
-  if (probe == nullptr) {
+  const std::string not_regular = "\"" + path + "\" is not a regular file.";
+  if (!S_ISREG(st.st_mode)) throw IOException(not_regular);
+  // Non-blocking, so that a FIFO put in the file's place since the check
+  // cannot hold up the open either.
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
     const int err = errno;
     throw IOException("Cannot read \"" + path + "\": " + std::strerror(err));
   }
-  std::fclose(probe);
+  FileDescriptor file(fd);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw IOException(not_regular);
+  if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    const int err = errno;
+    throw IOException("Cannot read \"" + path + "\": " + std::strerror(err));
+  }
+  return file.Release();
 }
 
 void Dispose(GstElement* pipeline) {
@@ -92,24 +129,15 @@ void EnsureGstInitialised() {
 
 std::shared_ptr<Movie> GstMovie::Open(const std::string& native_path) {
   EnsureGstInitialised();
-  CheckReadable(native_path);
-
-  GError* uri_error = nullptr;
-  gchar* uri = g_filename_to_uri(native_path.c_str(), nullptr, &uri_error);
-  if (uri == nullptr) {
-    std::string text = uri_error != nullptr ? uri_error->message : "invalid file name";
-    if (uri_error != nullptr) g_error_free(uri_error);
-    throw IOException("Cannot open \"" + native_path + "\": " + text);
-  }
+  FileDescriptor file(OpenRegularFile(native_path));
+  const std::string uri = "fd://" + std::to_string(file.Get());
 
   GstElement* pipeline = gst_element_factory_make("playbin", nullptr);
   if (pipeline == nullptr) {
-    g_free(uri);
     throw MediaException("GStreamer's playbin element is not installed.");
   }
-  g_object_set(pipeline, "uri", uri, "flags", kPlayFlagAudio | kPlayFlagSoftVolume, "volume", 1.0,
-               nullptr);
-  g_free(uri);
+  g_object_set(pipeline, "uri", uri.c_str(), "flags", kPlayFlagAudio | kPlayFlagSoftVolume,
+               "volume", 1.0, nullptr);
 
   GstBus* bus = gst_element_get_bus(pipeline);
   const GstStateChangeReturn change = gst_element_set_state(pipeline, GST_STATE_PAUSED);
@@ -151,10 +179,13 @@ std::shared_ptr<Movie> GstMovie::Open(const std::string& native_path) {
     Dispose(pipeline);
     return nullptr;
   }
-  return std::shared_ptr<Movie>(new GstMovie(pipeline));
+  return std::shared_ptr<Movie>(new GstMovie(pipeline, file.Release()));
 }
 
-GstMovie::~GstMovie() { Dispose(pipeline_); }
+GstMovie::~GstMovie() {
+  Dispose(pipeline_);
+  ::close(fd_);
+}
 
 void GstMovie::DrainBus() {
   GstBus* bus = gst_element_get_bus(pipeline_);

@@ -31,11 +31,12 @@ class GstMovie : public Movie {
   double DurationSeconds() const override;
 
  private:
-  explicit GstMovie(GstElement* pipeline) : pipeline_(pipeline) {}
+  GstMovie(GstElement* pipeline, int fd) : pipeline_(pipeline), fd_(fd) {}
   // Messages nobody waits for would pile up on the bus during a long run.
   void DrainBus();
 
   GstElement* pipeline_;
+  int fd_;  // the song, which the pipeline reads
   bool playing_ = false;
   bool at_start_ = true;
 };

@@ -35,9 +35,9 @@ RuntimeState& State() {
   return state;
 }
 
-bool TraceOn() {
-  static const bool on = std::getenv("QUILLMERE_STARTUP_TRACE") != nullptr;
-  return on;
+StartupObserver& Observer() {
+  static StartupObserver observer = nullptr;
+  return observer;
 }
 
 bool InitGtk() {
@@ -56,8 +56,10 @@ bool InitGtk() {
 }
 }  // namespace
 
+void SetStartupObserver(StartupObserver observer) { Observer() = observer; }
+
 void StartupTrace(const std::string& step) {
-  if (TraceOn()) std::cerr << "startup: " << step << std::endl;
+  if (Observer() != nullptr) Observer()(step);
 }
 
 void RuntimeInit(int, char**, char**) { StartupTrace("RuntimeInit"); }
@@ -200,9 +202,11 @@ std::string DescribeException(const std::exception_ptr& error) {
 }
 
 void _UnhandledException(const std::exception_ptr& error) {
-  StartupTrace("_UnhandledException");
+  // Counted first: the exit status tells of the failure even when showing
+  // the report fails.
   RuntimeState& s = State();
   ++s.unhandled_reports;
+  StartupTrace("_UnhandledException");
   const std::string text = "An exception was not handled. " + DescribeException(error);
   std::cerr << "Quillmere: " << text << std::endl;
   if (s.framework_initialized) MessageBox(text);

@@ -88,8 +88,10 @@ std::vector<std::shared_ptr<DesktopWindow>> HeldWindows();
 
 // --- Start-up trace, for tests ---------------------------------------------
 
-// When QUILLMERE_STARTUP_TRACE is set, each step is written to standard error
-// as "startup: <step>".
+// Each start-up step is named to the observer, when one is set. None is set
+// in the program: its tests' build sets one to follow the steps.
+using StartupObserver = void (*)(const std::string& step);
+void SetStartupObserver(StartupObserver observer);
 void StartupTrace(const std::string& step);
 
 }  // namespace toolkit

@@ -58,13 +58,23 @@ TextInputStream::~TextInputStream() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void TextInputStream::Load() {
-  if (loaded_) return;
+void TextInputStream::Begin() {
+  if (begun_) return;
   if (fd_ < 0) throw IOException("The file is closed.");
   if (!EqualsIgnoreCase(Encoding, "UTF-8")) {
     throw IOException("Unsupported text encoding: " + Encoding);
   }
-  std::string bytes;
+  while (content_.size() < kByteOrderMark.size() && ReadMore()) {
+  }
+  if (content_.starts_with(kByteOrderMark)) content_.erase(0, kByteOrderMark.size());
+  begun_ = true;
+}
+
+bool TextInputStream::ReadMore() {
+  if (at_end_) return false;
+  if (fd_ < 0) throw IOException("The file is closed.");
+  content_.erase(0, position_);
+  position_ = 0;
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd_, buffer, sizeof buffer);
@@ -72,37 +82,72 @@ void TextInputStream::Load() {
       if (errno == EINTR) continue;
       ThrowSystemError(errno);
     }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (n == 0) {
+      at_end_ = true;
+      return false;
+    }
+    content_.append(buffer, static_cast<std::size_t>(n));
+    return true;
   }
-  if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
-  if (!IsValidUtf8Text(bytes)) throw IOException("The file is not UTF-8 text.");
-  content_ = std::move(bytes);
-  loaded_ = true;
 }
 
 std::string TextInputStream::ReadAll() {
-  Load();
-  std::string rest = content_.substr(position_);
-  position_ = content_.size();
-  return rest;
+  Begin();
+  while (ReadMore()) {
+  }
+  content_.erase(0, position_);
+  position_ = 0;
+  if (!IsValidUtf8Text(content_)) throw IOException("The file is not UTF-8 text.");
+  return std::exchange(content_, std::string());
 }
 
-std::string TextInputStream::ReadLine() {
-  Load();
-  const std::size_t end = content_.find_first_of("\r\n", position_);
-  if (end == std::string::npos) return ReadAll();
-  std::string line = content_.substr(position_, end - position_);
-  position_ = end + 1;
-  if (content_[end] == '\r' && position_ < content_.size() && content_[position_] == '\n') {
-    ++position_;
+std::string TextInputStream::ReadLine(std::size_t limit) {
+  Begin();
+  // Offsets from position_, which reading more moves.
+  std::size_t searched = 0;
+  std::size_t length;
+  for (;;) {
+    const std::size_t found = content_.find_first_of("\r\n", position_ + searched);
+    length = (found == std::string::npos ? content_.size() : found) - position_;
+    if (length > limit) return CutLine(limit);
+    // A CR read last may be the first half of a CR LF.
+    if (found != std::string::npos && (content_[found] == '\n' || found + 1 < content_.size())) {
+      break;
+    }
+    searched = length;
+    if (!ReadMore()) break;
   }
+  std::string line = content_.substr(position_, length);
+  if (!IsValidUtf8Text(line)) throw IOException("The file is not UTF-8 text.");
+  std::size_t next = position_ + length;
+  if (next < content_.size()) {
+    if (content_[next] == '\r' && next + 1 < content_.size() && content_[next + 1] == '\n') ++next;
+    ++next;
+  }
+  position_ = next;
+  return line;
+}
+
+std::string TextInputStream::CutLine(std::size_t limit) {
+  std::string line = content_.substr(position_, limit);
+  // A character that the cut split is left out; anything else must be text.
+  for (std::size_t tail = 1; tail <= 3 && tail <= line.size(); ++tail) {
+    const char* start = line.data() + line.size() - tail;
+    if (g_utf8_get_char_validated(start, static_cast<gssize>(tail)) == static_cast<gunichar>(-2)) {
+      line.resize(line.size() - tail);
+      break;
+    }
+  }
+  if (!IsValidUtf8Text(line)) throw IOException("The file is not UTF-8 text.");
+  content_.clear();
+  position_ = 0;
+  at_end_ = true;
   return line;
 }
 
 bool TextInputStream::EndOfFile() {
-  Load();
-  return position_ >= content_.size();
+  Begin();
+  return position_ >= content_.size() && !ReadMore();
 }
 
 void TextInputStream::Close() {

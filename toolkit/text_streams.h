@@ -11,10 +11,11 @@ struct _GFileOutputStream;
 
 namespace toolkit {
 
-// Reads a text file. The content is read in one go on the first read and
-// must be UTF-8 without NUL bytes (a text area can hold nothing else); a
-// leading byte-order mark is dropped. Pipes and devices are refused. Failures
-// raise IOException with the system's message.
+// Reads a text file. It is read as far as it is used: a line is read up to
+// its ending, the rest of the file on ReadAll. What is returned must be UTF-8
+// without NUL bytes (a text area can hold nothing else); a leading
+// byte-order mark is dropped. Pipes and devices are refused. Failures raise
+// IOException with the system's message.
 class TextInputStream {
  public:
   static std::shared_ptr<TextInputStream> Open(const FolderItemRef& file);
@@ -28,18 +29,24 @@ class TextInputStream {
   // Everything not read yet.
   std::string ReadAll();
   // The next line without its ending (LF, CR LF or a lone CR); empty at the
-  // end of the file.
-  std::string ReadLine();
+  // end of the file. A line longer than `limit` bytes gives its first `limit`
+  // bytes, less a character they split, and nothing more is read: the stream
+  // is then at its end.
+  std::string ReadLine(std::size_t limit = std::string::npos);
   bool EndOfFile();
   void Close();
 
  private:
   explicit TextInputStream(int fd) : fd_(fd) {}
-  void Load();
+  void Begin();
+  // Reads the next piece of the file into the buffer; false at its end.
+  bool ReadMore();
+  std::string CutLine(std::size_t limit);
 
   int fd_ = -1;
-  bool loaded_ = false;
-  std::string content_;
+  bool begun_ = false;
+  bool at_end_ = false;
+  std::string content_;       // read; from position_ on not yet returned
   std::size_t position_ = 0;
 };
 

@@ -49,6 +49,28 @@ class FilesSettings : public testing::Test {
   std::string saved_cwd_;
 };
 
+std::string Repeat(const std::string& piece, std::size_t times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// Compares texts; a long one is described by its size and where it differs.
+testing::AssertionResult SameText(const char* actual_expr, const char*, const std::string& actual,
+                                  const std::string& expected) {
+  if (actual == expected) return testing::AssertionSuccess();
+  if (actual.size() < 200 && expected.size() < 200) {
+    return testing::AssertionFailure() << actual_expr << " is \"" << actual << "\", expected \""
+                                       << expected << "\"";
+  }
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  return testing::AssertionFailure() << actual_expr << " has " << actual.size()
+                                     << " bytes, expected " << expected.size()
+                                     << "; they differ from byte " << at;
+}
+
 TEST_F(FilesSettings, FirstTwoLinesFillArtistAndAuthor) {
   struct Case {
     const char* name;
@@ -70,28 +92,33 @@ TEST_F(FilesSettings, FirstTwoLinesFillArtistAndAuthor) {
       {"byte-order mark", file("\xEF\xBB\xBF" "Marked\nAuthor"), "Marked", "Author"},
       {"not UTF-8", file("Caf\xE9\nAuthor\n"), "", ""},
       {"a NUL byte", file(std::string("Ar\0tist\nAuthor", 14)), "", ""},
-      {"a folder of that name",
-       [](const TempDir& d) { ::mkdir((d / "Settings.txt").c_str(), 0755); }, "", ""},
-      {"a link to the file",
-       [](const TempDir& d) {
-         ::mkdir((d / "elsewhere").c_str(), 0755);
-         WriteBytes(d / "elsewhere/real.txt", "Linked Artist\nLinked Author\n");
-         (void)::symlink("elsewhere/real.txt", (d / "Settings.txt").c_str());
-       },
-       "Linked Artist", "Linked Author"},
-      {"a pipe without a writer",
-       [](const TempDir& d) { ::mkfifo((d / "Settings.txt").c_str(), 0644); }, "", ""},
-      {"a dangling link",
-       [](const TempDir& d) { (void)::symlink("missing.txt", (d / "Settings.txt").c_str()); }, "",
-       ""},
+      // Only the first two lines are read: what follows them never matters,
+      // and a fault in the second keeps the first.
+      {"Latin-1 on line 3", file("Artist\nAuthor\nCaf\xE9\n"), "Artist", "Author"},
+      {"a NUL on line 3", file(std::string("Artist\r\nAuthor\r\n\0\0\0", 19)), "Artist",
+       "Author"},
+      {"binary after two lines", file("Artist\nAuthor\n" + std::string(200000, '\xFF')),
+       "Artist", "Author"},
+      {"Latin-1 on line 2", file("Artist\nCaf\xE9\nmore\n"), "Artist", ""},
+      {"a NUL on line 2", file(std::string("Artist\nAu\0thor\n", 15)), "Artist", ""},
+      {"line 2 cut mid-character", file("Artist\nAuthor \xE2\x82"), "Artist", ""},
+      // A field holds at most 65534 bytes (GTK's limit) in whole characters;
+      // a longer first line gives its start, and nothing after it is read.
+      {"a huge first line without an ending", file("a" + Repeat("\xE2\x82\xAC", 400000)),
+       "a" + Repeat("\xE2\x82\xAC", 21844), ""},
+      {"a huge first line, then an author",
+       file(std::string(300000, 'x') + "\nAuthor\n"), std::string(65534, 'x'), ""},
+      {"a first line as long as a field holds",
+       file(Repeat("\xF0\x9F\x8E\xB5", 16383) + "\r\nAuthor\n"),
+       Repeat("\xF0\x9F\x8E\xB5", 16383), "Author"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     c.prepare(dir);
     auto window = OpenIn(dir.Path());
-    EXPECT_EQ(window->txtArtist()->Text(), c.artist);
-    EXPECT_EQ(window->txtAuthor()->Text(), c.author);
+    EXPECT_PRED_FORMAT2(SameText, window->txtArtist()->Text(), c.artist);
+    EXPECT_PRED_FORMAT2(SameText, window->txtAuthor()->Text(), c.author);
     EXPECT_EQ(window->txtTitle()->Text(), "");
     EXPECT_EQ(window->txtAlbum()->Text(), "");
     EXPECT_EQ(window->txtLyrics()->Text(), "");

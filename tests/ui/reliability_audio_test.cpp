@@ -2,9 +2,16 @@
 // message, loses nothing, and the window works on afterwards.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <gdk/gdkkeysyms.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -12,12 +19,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "custom_buttons/desktop_custom_button.h"
 #include "program_fixture.h"
 #include "session_support.h"
+#include "tests/unit/files_support.h"
 #include "toolkit/desktop_label.h"
 #include "toolkit/desktop_movie_player.h"
 #include "toolkit/folder_item.h"
@@ -53,6 +63,57 @@ void OverclaimWavData(const std::string& path) {
   f.write(reinterpret_cast<const char*>(&riff), 4);
   f.seekp(static_cast<std::streamoff>(data + 4));
   f.write(reinterpret_cast<const char*>(&claimed), 4);
+}
+
+// A reader stuck opening a FIFO blocks the whole test run. Past its grace
+// time this opens the FIFO for writing now and then, which lets such a reader
+// through (and then reach the end of the data), and notes that it had to.
+class FifoUnblocker {
+ public:
+  explicit FifoUnblocker(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+  ~FifoUnblocker() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  bool Unblocked() const { return unblocked_; }
+
+ private:
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (wake_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; })) return;
+    while (!done_) {
+      // Without a reader a non-blocking open for writing fails at once.
+      const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        unblocked_ = true;
+        ::close(fd);
+      }
+      wake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return done_; });
+    }
+  }
+
+  std::string path_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::atomic<bool> unblocked_{false};
+  std::thread thread_;
+};
+
+bool MakeSocket(const std::string& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);  // the socket file stays
+  return bound;
 }
 
 class ReliabilityAudio : public testing::Test {
@@ -183,6 +244,81 @@ TEST_F(ReliabilityAudio, BrokenFilesGiveTheirMessageAndLoseNothing) {
     Space();
     EXPECT_EQ(Peer::StampTexts(*w), (std::vector<std::string>{"One", "Two"}));
     EXPECT_GT(Peer::StampSeconds(*w).back(), 0.0);
+    CheckStamps();
+    Press(w->btnStop(), {});
+  }
+}
+
+// A FIFO, a device or a socket in place of a song, chosen in the dialog or
+// put in the loaded file's place before Play: the message comes at once, the
+// window is not held up, and nothing is lost.
+TEST_F(ReliabilityAudio, SpecialFilesAreRefusedWithoutBlocking) {
+  struct Case {
+    std::string name;
+    std::function<bool(const std::string&)> make;
+    bool breaks_after_loading;  // the loaded file is replaced, met by Play
+  };
+  const auto fifo = [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; };
+  const std::vector<Case> cases = {
+      {"pipe.wav", fifo, false},
+      {"replaced-by-pipe.wav",
+       [&](const std::string& p) { return std::remove(p.c_str()) == 0 && fifo(p); }, true},
+      {"link-to-pipe.wav",
+       [&](const std::string& p) {
+         return fifo(p + ".fifo") && ::symlink((p + ".fifo").c_str(), p.c_str()) == 0;
+       },
+       false},
+      {"zero-device.wav",
+       [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }, false},
+      {"socket.wav", [](const std::string& p) { return MakeSocket(p); }, false},
+  };
+
+  files_test::TempDir dir;
+  w->txtLyrics()->SetText("One\nTwo\n\nThree\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir / c.name;
+    if (c.breaks_after_loading) {
+      WriteWavTone(path, 20.0);
+      ASSERT_TRUE(Load(path).empty());
+    } else {
+      ASSERT_TRUE(Load(good).empty());
+    }
+    Peer::SetStamps(*w, {0.0, 1.5}, {"One", "Two"});
+    const std::string label = w->lblAudioInfo()->Text();
+    const toolkit::MovieRef movie = w->mpAudio()->Movie();
+    const std::string loaded = Peer::AudioFile(*w)->NativePath();
+    ASSERT_TRUE(c.make(path)) << "the fixture could not be made: " << std::strerror(errno);
+
+    std::vector<std::string> shown;
+    const auto start = std::chrono::steady_clock::now();
+    {
+      FifoUnblocker unblocker(c.name.find("pipe") != std::string::npos ? path : "");
+      shown = c.breaks_after_loading ? Play() : Load(path);
+      EXPECT_FALSE(unblocker.Unblocked()) << "the program waited on the FIFO";
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 3.0);
+    const std::string reason = "\"" + path + "\" is not a regular file.";
+    EXPECT_EQ(shown, std::vector<std::string>{(c.breaks_after_loading
+                                                   ? "Unable to restart audio: "
+                                                   : "Failed to load audio file: ") +
+                                              reason});
+    EXPECT_FALSE(Peer::IsPlaying(*w));
+    EXPECT_EQ(w->txtLyrics()->Text(), "One\nTwo\n\nThree\n");
+    EXPECT_EQ(Peer::StampTexts(*w), (std::vector<std::string>{"One", "Two"}));
+    EXPECT_EQ(w->lblAudioInfo()->Text(), label);
+    EXPECT_EQ(w->mpAudio()->Movie(), movie) << "the earlier audio stays loaded";
+    EXPECT_EQ(Peer::AudioFile(*w)->NativePath(), loaded);
+    CheckStamps();
+
+    // Usable afterwards: a good file loads, plays and stamps.
+    ASSERT_TRUE(Load(good).empty());
+    EXPECT_TRUE(Play().empty());
+    ASSERT_TRUE(Peer::IsPlaying(*w));
+    Space();
+    EXPECT_EQ(Peer::StampTexts(*w), (std::vector<std::string>{"One", "Two"}));
     CheckStamps();
     Press(w->btnStop(), {});
   }

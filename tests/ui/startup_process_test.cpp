@@ -4,11 +4,14 @@
 #include <gdk/gdk.h>
 #include <gtkmm/clipboard.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -16,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/unit/files_support.h"
 #include "x11_remote.h"
 
 namespace {
@@ -25,15 +29,24 @@ struct ProgramRun {
   std::string stderr_path;
 };
 
-ProgramRun Start(const std::vector<std::string>& environment) {
+// Starts the program (QUILL_EXECUTABLE, or QUILL_TEST_HOOKS_EXECUTABLE where
+// the environment sets its hooks); in `folder` when given, and with its
+// address space limited to `address_limit` bytes when that is not 0.
+ProgramRun Start(const char* executable, const std::vector<std::string>& environment,
+                 const std::string& folder = "", rlim_t address_limit = 0) {
   ProgramRun run;
   run.stderr_path = std::string(QUILL_BINARY_DIR) + "/startup-test-" +
                     std::to_string(::getpid()) + ".err";
   run.pid = ::fork();
   if (run.pid == 0) {
     std::freopen(run.stderr_path.c_str(), "w", stderr);
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) std::_Exit(126);
+    if (address_limit != 0) {
+      const rlimit limit{address_limit, address_limit};
+      ::setrlimit(RLIMIT_AS, &limit);
+    }
     for (const std::string& e : environment) ::putenv(const_cast<char*>(e.c_str()));
-    ::execl(QUILL_EXECUTABLE, QUILL_EXECUTABLE, "--some-argument", static_cast<char*>(nullptr));
+    ::execl(executable, executable, "--some-argument", static_cast<char*>(nullptr));
     std::_Exit(127);
   }
   return run;
@@ -51,6 +64,15 @@ int Wait(const ProgramRun& run, int timeout_ms) {
   }
   ::kill(run.pid, SIGKILL);
   ::waitpid(run.pid, &status, 0);
+  return -1;
+}
+
+// A memory figure of a running process ("VmRSS", "VmHWM"), in kB.
+long MemoryKb(pid_t pid, const std::string& field) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+  }
   return -1;
 }
 
@@ -78,7 +100,7 @@ std::string Joined(const std::vector<std::string>& v) {
 }  // namespace
 
 TEST(StartupProcess, RunsItsStepsInOrderAndQuitsWithZeroOnControlQ) {
-  ProgramRun run = Start({"QUILLMERE_STARTUP_TRACE=1"});
+  ProgramRun run = Start(QUILL_TEST_HOOKS_EXECUTABLE, {"QUILLMERE_STARTUP_TRACE=1"});
   const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
   ASSERT_NE(window, 0u) << "the main window did not appear";
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -99,13 +121,18 @@ TEST(StartupProcess, RunsItsStepsInOrderAndQuitsWithZeroOnControlQ) {
   std::remove(run.stderr_path.c_str());
 }
 
+// The program itself reads no environment: the test build's hooks set there
+// neither trace nor fail it.
 TEST(StartupProcess, ClosingTheWindowEndsTheProgramWithZero) {
-  ProgramRun run = Start({});
+  ProgramRun run = Start(QUILL_EXECUTABLE, {"QUILLMERE_STARTUP_TRACE=1",
+                                            "QUILLMERE_TEST_FAIL_FILETYPE=Lyrics/lrc",
+                                            "QUILLMERE_TEST_FAIL_REPORT=1"});
   const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
   ASSERT_NE(window, 0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   x11::RequestClose(window);
   EXPECT_EQ(Wait(run, 10000), 0);
+  EXPECT_EQ(Joined(Lines(run.stderr_path)), "");
   std::remove(run.stderr_path.c_str());
 }
 
@@ -115,7 +142,7 @@ TEST(StartupProcess, ClosingTheWindowEndsTheProgramWithZero) {
 TEST(StartupProcess, KeysDoNotWaitForAClipboardOwnerThatDoesNotAnswer) {
   Gtk::Clipboard::get()->set_text("held by a program that does not answer");
   gdk_display_flush(gdk_display_get_default());
-  ProgramRun run = Start({});
+  ProgramRun run = Start(QUILL_EXECUTABLE, {});
   const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
   ASSERT_NE(window, 0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -125,7 +152,8 @@ TEST(StartupProcess, KeysDoNotWaitForAClipboardOwnerThatDoesNotAnswer) {
 }
 
 TEST(StartupProcess, AFailingEarlyStepIsReportedOnceAndEndsWithoutAWindow) {
-  ProgramRun run = Start({"QUILLMERE_STARTUP_TRACE=1", "QUILLMERE_TEST_FAIL_FILETYPE=Lyrics/lrc"});
+  ProgramRun run = Start(QUILL_TEST_HOOKS_EXECUTABLE,
+                         {"QUILLMERE_STARTUP_TRACE=1", "QUILLMERE_TEST_FAIL_FILETYPE=Lyrics/lrc"});
   const int status = Wait(run, 10000);
   EXPECT_NE(status, 0);
   EXPECT_NE(status, -1) << "the program hung";
@@ -145,5 +173,64 @@ TEST(StartupProcess, AFailingEarlyStepIsReportedOnceAndEndsWithoutAWindow) {
   }
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(x11::FindWindow("Quillmere", run.pid, 200), 0u);
+  std::remove(run.stderr_path.c_str());
+}
+
+// A failure while an uncaught failure is being reported does not escape
+// either: the finalisers run and the status says the start failed.
+TEST(StartupProcess, AFailingReportStillEndsThroughTheFinalizers) {
+  ProgramRun run = Start(QUILL_TEST_HOOKS_EXECUTABLE,
+                         {"QUILLMERE_STARTUP_TRACE=1", "QUILLMERE_TEST_FAIL_FILETYPE=Lyrics/lrc",
+                          "QUILLMERE_TEST_FAIL_REPORT=1"});
+  EXPECT_EQ(Wait(run, 10000), 1) << "128 + n is the signal n; -1 a hang";
+  const auto lines = Lines(run.stderr_path);
+  const auto steps = Steps(lines);
+  const std::vector<std::string> tail = {"_InitFileTypes", "_UnhandledException",
+                                         "RuntimePerformFinalizers", "RuntimeExit"};
+  ASSERT_GE(steps.size(), tail.size()) << Joined(lines);
+  EXPECT_EQ(Joined(std::vector<std::string>(steps.end() - 4, steps.end())), Joined(tail));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "Quillmere: An exception was not handled, and reporting it failed."),
+            1)
+      << Joined(lines);
+  EXPECT_EQ(x11::FindWindow("Quillmere", run.pid, 200), 0u);
+  std::remove(run.stderr_path.c_str());
+}
+
+// A settings file of 16 GB (holes, after a first line) costs the opening
+// nothing: the window opens under an address-space limit of 2 GB with no
+// report, and the program holds no more memory than usual (about 40 MB,
+// 90 MB with the sanitizers).
+TEST(StartupProcess, AHugeSparseSettingsFileOpensTheWindowInLittleMemory) {
+  files_test::TempDir dir;
+  files_test::WriteBytes(dir / "Settings.txt", "Sparse Artist\n");
+  ASSERT_EQ(::truncate((dir / "Settings.txt").c_str(), 16LL << 30), 0) << std::strerror(errno);
+#if defined(__SANITIZE_ADDRESS__)
+  const rlim_t limit = 0;  // the sanitizer's shadow memory needs far more address space
+#else
+  const rlim_t limit = 2ull << 30;
+#endif
+  ProgramRun run = Start(QUILL_EXECUTABLE, {}, dir.Path(), limit);
+  unsigned long window = 0;
+  long most_seen_kb = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (window == 0 && std::chrono::steady_clock::now() < end) {
+    most_seen_kb = std::max(most_seen_kb, MemoryKb(run.pid, "VmRSS"));
+    if (most_seen_kb > (1l << 20)) break;  // past 1 GB: stop it before it takes the machine's
+    window = x11::FindWindow("Quillmere", run.pid, 100);
+  }
+  EXPECT_NE(window, 0u) << "no main window; it held " << most_seen_kb << " kB";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The most it held up to here; the sanitizers' leak check at the exit
+  // takes far more of its own.
+  const long peak_kb = MemoryKb(run.pid, "VmHWM");
+  if (window != 0) x11::RequestClose(window);
+  EXPECT_EQ(Wait(run, 10000), 0);
+  EXPECT_GT(peak_kb, 0);
+  EXPECT_LT(peak_kb, 256l << 10) << "kB at most";
+  std::printf("peak resident memory with a 16 GB settings file: %ld kB\n", peak_kb);
+  for (const std::string& line : Lines(run.stderr_path)) {
+    EXPECT_EQ(line.find("not handled"), std::string::npos) << line;
+  }
   std::remove(run.stderr_path.c_str());
 }

@@ -7,11 +7,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "files_support.h"
 #include "toolkit/exceptions.h"
@@ -368,6 +371,97 @@ TEST(FilesInputStream, ReadLineEndsAtLfCrLfOrCr) {
   EXPECT_TRUE(stream->EndOfFile());
   EXPECT_EQ(stream->ReadLine(), "") << "past the end gives empty lines";
   stream->Close();
+}
+
+// Lines are read only as far as they go: a fault further on does not spoil
+// them, a CR LF split between two reads is one ending, and a bounded line is
+// cut at a whole character and ends the reading there.
+TEST(FilesInputStream, ReadLineReadsOnlyAsFarAsTheLine) {
+  const std::string not_text = "The file is not UTF-8 text.";
+  struct Case {
+    std::string name, bytes;
+    std::size_t limit;
+    std::vector<std::string> lines;  // then the outcome of one more ReadLine
+    std::string after;
+  };
+  const std::size_t all = std::string::npos;
+  const Case cases[] = {
+      {"a fault on line 3", "one\ntwo\ncaf\xE9\n", all, {"one", "two"}, not_text},
+      {"binary after line 1", "one\n" + std::string(300000, '\0'), all, {"one"}, not_text},
+      {"a NUL on line 1", std::string("o\0ne\ntwo", 8), all, {}, not_text},
+      {"CR LF across a read", std::string(65535, 'x') + "\r\nnext", all,
+       {std::string(65535, 'x'), "next"}, ""},
+      {"a lone CR at a read's end", std::string(65535, 'x') + "\rnext", all,
+       {std::string(65535, 'x'), "next"}, ""},
+      {"a bounded line", "abcdefgh\nnext\n", 5, {"abcde"}, ""},
+      {"a line of exactly the bound", "abc\r\nd", 3, {"abc", "d"}, ""},
+      {"a cut inside a character", "ab\xE2\x82\xAC" "cd\nnext", 4, {"ab"}, ""},
+      {"a cut after a whole character", "ab\xE2\x82\xAC" "cd\nnext", 5, {"ab\xE2\x82\xAC"}, ""},
+      {"a cut inside a four-byte character", "\xF0\x9F\x8E\xB5\xF0\x9F\x8E\xB5", 7,
+       {"\xF0\x9F\x8E\xB5"}, ""},
+      {"a bounded line that is not text", "\xFF\xFE\xFD\xFC\xFB\xFA", 4, {}, not_text},
+      {"a byte-order mark then a bound", "\xEF\xBB\xBF" "abcdef", 4, {"abcd"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteBytes(dir / "in.txt", c.bytes);
+    auto stream = TextInputStream::Open(Item(dir / "in.txt"));
+    for (const std::string& line : c.lines) EXPECT_EQ(stream->ReadLine(c.limit), line);
+    std::string after;
+    try {
+      after = stream->ReadLine(c.limit);
+    } catch (const toolkit::IOException& e) {
+      after = e.Message();
+    }
+    EXPECT_EQ(after, c.after);
+    stream->Close();
+  }
+}
+
+// A settings-sized read of a file that is 16 GB of holes reads one bounded
+// line, not the file: it is quick and, under a memory limit of 256 MB in a
+// child, has the memory it needs.
+TEST(FilesInputStream, BoundedLinesOfAHugeSparseFile) {
+  TempDir dir;
+  const std::string path = dir / "sparse.txt";
+  {
+    WriteBytes(path, "Artist\nAuthor\n");
+    ASSERT_EQ(::truncate(path.c_str(), 16LL << 30), 0) << std::strerror(errno);
+    WriteBytes(dir / "holes.txt", "");
+    ASSERT_EQ(::truncate((dir / "holes.txt").c_str(), 16LL << 30), 0);
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's shadow memory needs far more address space than this.
+    rlimit limit{256u << 20, 256u << 20};
+    ::setrlimit(RLIMIT_AS, &limit);
+#endif
+    int failures = 0;
+    try {
+      auto stream = TextInputStream::Open(Item(path));
+      if (stream->ReadLine(65536) != "Artist" || stream->ReadLine(65536) != "Author") ++failures;
+      auto holes = TextInputStream::Open(Item(dir / "holes.txt"));
+      try {
+        holes->ReadLine(65536);
+        ++failures;  // NUL bytes are not text
+      } catch (const toolkit::IOException&) {
+      }
+    } catch (...) {
+      failures += 10;
+    }
+    std::_Exit(failures);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_LT(seconds, 2.0);
 }
 
 TEST(FilesInputStream, FaultsCarryAMessage) {
