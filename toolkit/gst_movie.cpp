@@ -67,22 +67,6 @@ bool IsUnsupportedFormat(const ErrorInfo& info) {
   return info.domain == GST_CORE_ERROR && info.code == GST_CORE_ERROR_MISSING_PLUGIN;
 }
 
-// A file descriptor closed when it goes, unless handed on.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
 // Opens the song for the pipeline. Only a regular file is taken: reading a
 // FIFO, a device or a socket could wait for ever (or never end), and it would
 // wait in the main loop. The pipeline reads the descriptor checked here, not
@@ -115,12 +99,22 @@ int OpenRegularFile(const std::string& path) {
   return file.Release();
 }
 
-void Dispose(GstElement* pipeline) {
+struct GstMessageUnref {
+  void operator()(GstMessage* message) const { gst_message_unref(message); }
+};
+using GstBusRef = std::unique_ptr<GstBus, GstObjectUnref>;
+using GstMessageRef = std::unique_ptr<GstMessage, GstMessageUnref>;
+
+}  // namespace
+
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void GstPipelineDisposer::operator()(GstElement* pipeline) const {
   gst_element_set_state(pipeline, GST_STATE_NULL);
   gst_object_unref(pipeline);
 }
-
-}  // namespace
 
 void EnsureGstInitialised() {
   static std::once_flag once;
@@ -132,39 +126,34 @@ std::shared_ptr<Movie> GstMovie::Open(const std::string& native_path) {
   FileDescriptor file(OpenRegularFile(native_path));
   const std::string uri = "fd://" + std::to_string(file.Get());
 
-  GstElement* pipeline = gst_element_factory_make("playbin", nullptr);
+  GstPipelineRef pipeline(gst_element_factory_make("playbin", nullptr));
   if (pipeline == nullptr) {
     throw MediaException("GStreamer's playbin element is not installed.");
   }
-  g_object_set(pipeline, "uri", uri.c_str(), "flags", kPlayFlagAudio | kPlayFlagSoftVolume,
+  g_object_set(pipeline.get(), "uri", uri.c_str(), "flags", kPlayFlagAudio | kPlayFlagSoftVolume,
                "volume", 1.0, nullptr);
 
-  GstBus* bus = gst_element_get_bus(pipeline);
-  const GstStateChangeReturn change = gst_element_set_state(pipeline, GST_STATE_PAUSED);
+  const GstBusRef bus(gst_element_get_bus(pipeline.get()));
+  const GstStateChangeReturn change = gst_element_set_state(pipeline.get(), GST_STATE_PAUSED);
   bool prerolled = change == GST_STATE_CHANGE_SUCCESS || change == GST_STATE_CHANGE_NO_PREROLL;
   ErrorInfo failure;
   bool failed = false;
   while (!prerolled && !failed) {
-    GstMessage* message = gst_bus_timed_pop_filtered(
-        bus, kPrerollTimeout,
-        static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE));
+    const GstMessageRef message(gst_bus_timed_pop_filtered(
+        bus.get(), kPrerollTimeout,
+        static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE)));
     if (message == nullptr) {
-      gst_object_unref(bus);
-      Dispose(pipeline);
       throw MediaException("Timed out while opening \"" + native_path + "\".");
     }
-    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
-      failure = ReadError(message);
+    if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) {
+      failure = ReadError(message.get());
       failed = true;
-    } else if (GST_MESSAGE_SRC(message) == GST_OBJECT(pipeline)) {
+    } else if (GST_MESSAGE_SRC(message.get()) == GST_OBJECT(pipeline.get())) {
       prerolled = true;
     }
-    gst_message_unref(message);
   }
-  gst_object_unref(bus);
 
   if (failed) {
-    Dispose(pipeline);
     if (IsUnsupportedFormat(failure)) return nullptr;
     if (failure.domain == GST_RESOURCE_ERROR) {
       throw IOException("Cannot read \"" + native_path + "\": " + failure.message);
@@ -174,34 +163,26 @@ std::shared_ptr<Movie> GstMovie::Open(const std::string& native_path) {
   }
 
   gint audio_streams = 0;
-  g_object_get(pipeline, "n-audio", &audio_streams, nullptr);
-  if (audio_streams <= 0) {
-    Dispose(pipeline);
-    return nullptr;
-  }
-  return std::shared_ptr<Movie>(new GstMovie(pipeline, file.Release()));
-}
-
-GstMovie::~GstMovie() {
-  Dispose(pipeline_);
-  ::close(fd_);
+  g_object_get(pipeline.get(), "n-audio", &audio_streams, nullptr);
+  if (audio_streams <= 0) return nullptr;
+  return std::shared_ptr<Movie>(new GstMovie(std::move(pipeline), std::move(file)));
 }
 
 void GstMovie::DrainBus() {
-  GstBus* bus = gst_element_get_bus(pipeline_);
-  while (GstMessage* message = gst_bus_pop(bus)) gst_message_unref(message);
-  gst_object_unref(bus);
+  const GstBusRef bus(gst_element_get_bus(pipeline_.get()));
+  // Each message is given back as soon as it is popped.
+  while (const GstMessageRef message{gst_bus_pop(bus.get())}) continue;
 }
 
 void GstMovie::Play() {
   DrainBus();
   if (!at_start_) {
     // Back to the beginning; the flush keeps the pipeline prerolled.
-    gst_element_seek_simple(pipeline_, GST_FORMAT_TIME,
+    gst_element_seek_simple(pipeline_.get(), GST_FORMAT_TIME,
                             static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
                             0);
   }
-  if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+  if (gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
     playing_ = false;
     throw MediaException("GStreamer could not start playback.");
   }
@@ -212,12 +193,12 @@ void GstMovie::Play() {
 void GstMovie::Stop() {
   DrainBus();
   if (!playing_ && at_start_) return;
-  if (gst_element_set_state(pipeline_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
+  if (gst_element_set_state(pipeline_.get(), GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
     throw MediaException("GStreamer could not stop playback.");
   }
   playing_ = false;
   // Ready for the next Play from the start, prerolled again.
-  gst_element_seek_simple(pipeline_, GST_FORMAT_TIME,
+  gst_element_seek_simple(pipeline_.get(), GST_FORMAT_TIME,
                           static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
                           0);
   at_start_ = true;
@@ -225,13 +206,13 @@ void GstMovie::Stop() {
 
 double GstMovie::PositionSeconds() const {
   gint64 position = 0;
-  if (!gst_element_query_position(pipeline_, GST_FORMAT_TIME, &position)) return -1.0;
+  if (!gst_element_query_position(pipeline_.get(), GST_FORMAT_TIME, &position)) return -1.0;
   return static_cast<double>(position) / GST_SECOND;
 }
 
 double GstMovie::DurationSeconds() const {
   gint64 duration = 0;
-  if (!gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &duration)) return -1.0;
+  if (!gst_element_query_duration(pipeline_.get(), GST_FORMAT_TIME, &duration)) return -1.0;
   return static_cast<double>(duration) / GST_SECOND;
 }
 

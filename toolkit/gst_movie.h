@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "movie.h"
 
@@ -11,6 +12,30 @@ namespace toolkit {
 
 // Starts GStreamer once for the process.
 void EnsureGstInitialised();
+
+// A file descriptor closed when it goes, unless handed on.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+  ~FileDescriptor();
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
+  FileDescriptor& operator=(FileDescriptor&&) = delete;
+  int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+// A GStreamer object given back with its reference.
+struct GstObjectUnref {
+  void operator()(gpointer object) const { gst_object_unref(object); }
+};
+// A pipeline stopped (set to NULL) and given back.
+struct GstPipelineDisposer {
+  void operator()(GstElement* pipeline) const;
+};
+using GstPipelineRef = std::unique_ptr<GstElement, GstPipelineDisposer>;
 
 // A Movie over a playbin held in PAUSED, prerolled at the start, so that
 // Play only has to set the clock running.
@@ -20,7 +45,7 @@ class GstMovie : public Movie {
   // IOException or MediaException otherwise.
   static std::shared_ptr<Movie> Open(const std::string& native_path);
 
-  ~GstMovie() override;
+  ~GstMovie() override = default;
   GstMovie(const GstMovie&) = delete;
   GstMovie& operator=(const GstMovie&) = delete;
 
@@ -31,12 +56,13 @@ class GstMovie : public Movie {
   double DurationSeconds() const override;
 
  private:
-  GstMovie(GstElement* pipeline, int fd) : pipeline_(pipeline), fd_(fd) {}
+  GstMovie(GstPipelineRef pipeline, FileDescriptor file)
+      : file_(std::move(file)), pipeline_(std::move(pipeline)) {}
   // Messages nobody waits for would pile up on the bus during a long run.
   void DrainBus();
 
-  GstElement* pipeline_;
-  int fd_;  // the song, which the pipeline reads
+  FileDescriptor file_;  // the song, which the pipeline reads: closed after it
+  GstPipelineRef pipeline_;
   bool playing_ = false;
   bool at_start_ = true;
 };
