@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "program_fixture.h"
 #include "toolkit/runtime.h"
 
 namespace {
@@ -35,6 +36,14 @@ class Watchdog : public testing::EmptyTestEventListener {
   static inline char current_[512] = {};
 };
 
+// Start-up runs once, before the first test, as the program runs it before
+// its first window: each test then finds the process as the program has it,
+// whichever tests ran before it, also when it runs alone.
+class ProgramStarted : public testing::Environment {
+ public:
+  void SetUp() override { EnsureProgramStarted(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,5 +51,6 @@ int main(int argc, char** argv) {
   std::signal(SIGALRM, &Watchdog::OnAlarm);
   testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
   toolkit::InitializeFrameworkForTests();
+  testing::AddGlobalTestEnvironment(new ProgramStarted);
   return RUN_ALL_TESTS();
 }
