@@ -7,6 +7,7 @@
 
 #include "program_fixture.h"
 #include "toolkit/runtime.h"
+#include "ui_support.h"
 
 namespace {
 
@@ -52,5 +53,6 @@ int main(int argc, char** argv) {
   testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
   toolkit::InitializeFrameworkForTests();
   testing::AddGlobalTestEnvironment(new ProgramStarted);
+  ui::WatchForUnexpectedDialogs();
   return RUN_ALL_TESTS();
 }
