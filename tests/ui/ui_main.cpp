@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "program_fixture.h"
+#include "tests/common/private_folders.h"
 #include "toolkit/runtime.h"
 #include "ui_support.h"
 
@@ -26,6 +27,7 @@ class Watchdog : public testing::EmptyTestEventListener {
     (void)!::write(2, lead, sizeof lead - 1);
     (void)!::write(2, current_, std::strlen(current_));
     (void)!::write(2, "\n", 1);
+    private_folders::RemoveFromSignalHandler();
     std::_Exit(3);
   }
 
@@ -48,11 +50,12 @@ class ProgramStarted : public testing::Environment {
 }  // namespace
 
 int main(int argc, char** argv) {
+  private_folders::Use();
   testing::InitGoogleTest(&argc, argv);
   std::signal(SIGALRM, &Watchdog::OnAlarm);
   testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
   toolkit::InitializeFrameworkForTests();
   testing::AddGlobalTestEnvironment(new ProgramStarted);
   ui::WatchForUnexpectedDialogs();
-  return RUN_ALL_TESTS();
+  return private_folders::Finish(RUN_ALL_TESTS());
 }
