@@ -70,7 +70,7 @@ if [ -n "$left" ]; then
 fi
 new_tmp=$(comm -13 <(echo "$tmp_before") <(quill_tmp))
 if [ -n "$new_tmp" ]; then
-  echo "left in /tmp:" $new_tmp
+  echo "left in /tmp (by these tests, or by another run at the same time):" $new_tmp
   status=1
 fi
 if [ "$(recent_state)" != "$recent_before" ]; then
