@@ -17,6 +17,7 @@
 #include "bench/support/fixtures.h"
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/win_main.h"
+#include "tests/common/private_folders.h"
 #include "tests/ui/key_events.h"
 #include "tests/ui/program_fixture.h"
 #include "tests/ui/ui_support.h"
@@ -413,6 +414,8 @@ void MakeFixtures() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The file chooser notes each file it opens in the recently used list.
+  private_folders::Use();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   toolkit::InitializeFrameworkForTests();
@@ -423,5 +426,5 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   CloseAllWindows();
   std::string remove = "rm -rf '" + bench::TempFolder() + "'";
-  return std::system(remove.c_str()) == 0 ? 0 : 1;
+  return private_folders::Finish(std::system(remove.c_str()) == 0 ? 0 : 1);
 }

@@ -9,8 +9,10 @@ bash scripts/build.sh build
 bash scripts/build.sh build-asan -DQUILL_SANITIZE=ON
 
 xvfb_pid=""
+run_tmp=""
 cleanup() {
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "$run_tmp" ]; then rm -rf "$run_tmp"; fi
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
@@ -28,11 +30,24 @@ if [ -z "${DISPLAY:-}" ]; then
   done
 fi
 
-# A private session bus, so settings and the clipboard manager stay out of the way.
+# Settings stay in memory and no accessibility bus is sought. There is no
+# session bus: the tests need none.
 export GSETTINGS_BACKEND=memory
 export NO_AT_BRIDGE=1
 export GTK_THEME=Adwaita
 export LANG=C.UTF-8
+
+# Each test program gives itself a HOME, XDG folders and TMPDIR of its own and
+# removes them when it ends; this checks from outside that the suites leave
+# nothing behind: nothing in the temporary folder, no change to this user's
+# list of recently used files.
+recent="${XDG_DATA_HOME:-$HOME/.local/share}/recently-used.xbel"
+recent_state() { if [ -e "$recent" ]; then sha256sum <"$recent"; else echo absent; fi; }
+quill_tmp() { find /tmp -maxdepth 1 -name 'quill-*' -printf '%f\n' | sort; }
+recent_before=$(recent_state)
+tmp_before=$(quill_tmp)
+run_tmp=$(mktemp -d)
+export TMPDIR="$run_tmp"
 
 status=0
 echo "== tests =="
@@ -46,5 +61,22 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 echo "== fuzz targets, 20 s each =="
 bash scripts/fuzz.sh 20 || status=1
+
+echo "== nothing left behind =="
+left=$(find "$run_tmp" -mindepth 1 -maxdepth 1 -printf '%f\n')
+if [ -n "$left" ]; then
+  echo "left in the temporary folder:" $left
+  status=1
+fi
+new_tmp=$(comm -13 <(echo "$tmp_before") <(quill_tmp))
+if [ -n "$new_tmp" ]; then
+  echo "left in /tmp (by these tests, or by another run at the same time):" $new_tmp
+  status=1
+fi
+if [ "$(recent_state)" != "$recent_before" ]; then
+  echo "the tests changed $recent"
+  status=1
+fi
+[ $status -ne 0 ] || echo "nothing left"
 
 exit $status

@@ -16,6 +16,7 @@
 #include "about/about_addresses.h"
 #include "about/win_about.h"
 #include "program_fixture.h"
+#include "tests/common/private_folders.h"
 #include "toolkit/desktop_image_viewer.h"
 #include "toolkit/desktop_link_label.h"
 #include "toolkit/desktop_window.h"
@@ -53,8 +54,7 @@ struct StandInBrowser {
   fs::path log;
 
   StandInBrowser() {
-    char pattern[] = "/tmp/quill-browser-XXXXXX";
-    root = mkdtemp(pattern);
+    root = private_folders::MakeTempFolder("quill-browser");
     log = root / "opened.txt";
     const fs::path script = root / "browser.sh";
     WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + log.string() + "'\n");

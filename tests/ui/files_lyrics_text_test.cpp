@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 
 #include "custom_buttons/desktop_custom_button.h"
 #include "files_ui_support.h"
@@ -76,6 +77,42 @@ TEST_F(FilesLyricsText, LoadTurnsLineEndingsIntoLfAndResetsTheSession) {
     EXPECT_EQ(files_ui::TimedLines(*window), 0);
     EXPECT_EQ(Lyrics().SelectionLength(), 0);
   }
+}
+
+TEST_F(FilesLyricsText, ThePreviewShowsTheLyricsLoadedLast) {
+  for (toolkit::DesktopTextField* field :
+       {window->txtTitle(), window->txtArtist(), window->txtAlbum(), window->txtAuthor()}) {
+    field->SetText("");
+  }
+  TempDir dir;
+  WriteBytes(dir / "first.txt", "Alpha one\nAlpha two\nAlpha three\n");
+  WriteBytes(dir / "second.txt", "  Bravo one\r\n\r\nBravo two  \r\nBravo three");
+  const auto load = [&](const std::string& name, const std::string& preview) {
+    SCOPED_TRACE(name);
+    const auto seen = PressAnswering(window->btnLoadText(), {"file:" + (dir / name)});
+    ASSERT_EQ(seen.size(), 1u);
+    // The preview follows once the new lyrics are drawn.
+    ui::PumpUntil([&] { return window->txtPreview()->Text() == preview; }, 3000);
+    ui::Pump(50);
+    EXPECT_EQ(window->txtPreview()->Text(), preview);
+  };
+  // Each lyric line, trimmed and without the empty ones, stamped at 0; a
+  // session on the first lyrics leaves nothing of them behind.
+  load("first.txt", "[00:00.00]Alpha one\n[00:00.00]Alpha two\n[00:00.00]Alpha three");
+  files_ui::StartSession(*window);
+  ASSERT_TRUE(files_ui::SpaceStamps(*window));
+  ASSERT_EQ(files_ui::TimedLines(*window), 1);
+  load("second.txt", "[00:00.00]Bravo one\n[00:00.00]Bravo two\n[00:00.00]Bravo three");
+
+  // Stamping then goes on from the new lyrics' first line.
+  files_ui::StartSession(*window);
+  ASSERT_TRUE(files_ui::SpaceStamps(*window));
+  EXPECT_EQ(Peer::StampTexts(*window), (std::vector<std::string>{"Bravo one", "Bravo two"}));
+  EXPECT_EQ(files_ui::TimedLines(*window), 1);
+  std::istringstream lines(window->txtPreview()->Text());
+  std::vector<std::string> texts;
+  for (std::string line; std::getline(lines, line);) texts.push_back(line.substr(10));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Bravo one", "Bravo two", "Bravo three"}));
 }
 
 TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {

@@ -171,10 +171,9 @@ TEST_F(FilesSettings, WorkingDirectoryDecidesNotTheProgramFolder) {
 }
 
 TEST_F(FilesSettings, VanishedWorkingDirectoryOpensWithEmptyFields) {
-  char gone[] = "/tmp/quill-files-gone-XXXXXX";
-  ASSERT_NE(::mkdtemp(gone), nullptr);
-  ASSERT_EQ(::chdir(gone), 0);
-  ASSERT_EQ(::rmdir(gone), 0);
+  TempDir gone;
+  ASSERT_EQ(::chdir(gone.Path().c_str()), 0);
+  ASSERT_EQ(::rmdir(gone.Path().c_str()), 0);
   CloseAllWindows();
   ui::DialogAnswerer answerer({"OK"});
   auto window = MainWindow();

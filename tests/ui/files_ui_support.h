@@ -34,6 +34,7 @@ class ReplaceAnswerer {
   bool replaced_ = false;
   std::vector<std::string> messages_;
   sigc::connection timer_;
+  ui::ExpectDialogs expecting_;  // the question and every message after it
 };
 
 // Loads a short tone and presses Play, so that a sync session runs.

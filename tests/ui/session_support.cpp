@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/common/private_folders.h"
 #include "toolkit/gst_movie.h"
 
 namespace session_fixtures {
@@ -17,9 +18,9 @@ namespace session_fixtures {
 std::string TempFolder() {
   static std::string folder;
   if (folder.empty()) {
-    char pattern[] = "/tmp/quill-session-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-    folder = pattern;
+    // Kept for the whole run: the encoded fixtures in it are made once.
+    folder = private_folders::MakeTempFolder("quill-session");
+    private_folders::RemoveAtEnd(folder);
   }
   return folder;
 }

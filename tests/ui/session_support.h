@@ -5,7 +5,8 @@
 // Audio fixtures that the session tests make for themselves.
 namespace session_fixtures {
 
-// A fresh folder under the system's temporary folder, for this process.
+// A fresh folder in the tests' temporary folder, for this process; removed
+// when the test program ends.
 std::string TempFolder();
 
 // A 16-bit mono PCM WAV file holding a sine tone.

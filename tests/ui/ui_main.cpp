@@ -5,7 +5,10 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "program_fixture.h"
+#include "tests/common/private_folders.h"
 #include "toolkit/runtime.h"
+#include "ui_support.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ class Watchdog : public testing::EmptyTestEventListener {
     (void)!::write(2, lead, sizeof lead - 1);
     (void)!::write(2, current_, std::strlen(current_));
     (void)!::write(2, "\n", 1);
+    private_folders::RemoveFromSignalHandler();
     std::_Exit(3);
   }
 
@@ -35,12 +39,23 @@ class Watchdog : public testing::EmptyTestEventListener {
   static inline char current_[512] = {};
 };
 
+// Start-up runs once, before the first test, as the program runs it before
+// its first window: each test then finds the process as the program has it,
+// whichever tests ran before it, also when it runs alone.
+class ProgramStarted : public testing::Environment {
+ public:
+  void SetUp() override { EnsureProgramStarted(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  private_folders::Use();
   testing::InitGoogleTest(&argc, argv);
   std::signal(SIGALRM, &Watchdog::OnAlarm);
   testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
   toolkit::InitializeFrameworkForTests();
-  return RUN_ALL_TESTS();
+  testing::AddGlobalTestEnvironment(new ProgramStarted);
+  ui::WatchForUnexpectedDialogs();
+  return private_folders::Finish(RUN_ALL_TESTS());
 }

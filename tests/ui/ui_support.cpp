@@ -11,6 +11,7 @@
 #include <glibmm/main.h>
 #include <glibmm/miscutils.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "key_events.h"
@@ -79,7 +80,51 @@ std::string Strip(std::string caption) {
   return out;
 }
 
+std::vector<const std::function<bool(Gtk::Dialog&)>*>& Expectations() {
+  static std::vector<const std::function<bool(Gtk::Dialog&)>*> expectations;
+  return expectations;
+}
+
 }  // namespace
+
+ExpectDialogs::ExpectDialogs(std::function<bool(Gtk::Dialog&)> expects)
+    : expects_(std::move(expects)) {
+  Expectations().push_back(&expects_);
+}
+
+ExpectDialogs::~ExpectDialogs() {
+  auto& all = Expectations();
+  all.erase(std::find(all.begin(), all.end(), &expects_));
+}
+
+bool ExpectDialogs::AnyExpects(Gtk::Dialog& dialog) {
+  for (const auto* expects : Expectations()) {
+    if (!*expects || (*expects)(dialog)) return true;
+  }
+  return false;
+}
+
+SeenDialog Describe(Gtk::Dialog& dialog) {
+  SeenDialog seen;
+  seen.title = dialog.get_title();
+  if (auto* chooser = dynamic_cast<Gtk::FileChooserDialog*>(&dialog)) {
+    if (chooser->get_action() == Gtk::FILE_CHOOSER_ACTION_SAVE) {
+      seen.file_name = chooser->get_current_name();
+    }
+  }
+  if (auto* message = dynamic_cast<Gtk::MessageDialog*>(&dialog)) {
+    seen.text = message->property_text().get_value();
+    seen.secondary = message->property_secondary_text().get_value();
+  } else {
+    std::vector<std::string> labels;
+    CollectLabels(*dialog.get_content_area(), labels);
+    if (!labels.empty()) seen.text = labels.front();
+  }
+  std::vector<Gtk::Button*> buttons;
+  CollectButtons(*dialog.get_action_area(), buttons);
+  for (Gtk::Button* b : buttons) seen.buttons.push_back(Strip(b->get_label()));
+  return seen;
+}
 
 DialogAnswerer::DialogAnswerer(std::vector<std::string> answers) : answers_(std::move(answers)) {
   timer_ = Glib::signal_timeout().connect(sigc::mem_fun(*this, &DialogAnswerer::Tick), 20);
@@ -96,7 +141,21 @@ std::vector<std::string> DialogAnswerer::Texts() const {
   return texts;
 }
 
+bool DialogAnswerer::Expects(Gtk::Dialog& dialog) const {
+  if (answering_ || !answers_.empty() || saving_ != nullptr) return true;
+  // The save chooser closes once it has checked the file it was given.
+  return &dialog == checking_ && !checked_ &&
+         std::chrono::steady_clock::now() - checking_since_ < std::chrono::seconds(3);
+}
+
 bool DialogAnswerer::Tick() {
+  answering_ = true;
+  const bool again = Answer();
+  answering_ = false;
+  return again;
+}
+
+bool DialogAnswerer::Answer() {
   Gtk::Dialog* dialog = VisibleModalDialog();
   if (dialog != nullptr && dialog == saving_) {
     // The chooser takes the new folder a moment later; accepting before
@@ -120,24 +179,9 @@ bool DialogAnswerer::Tick() {
       std::chrono::steady_clock::now() - checking_since_ < std::chrono::seconds(3)) {
     return true;
   }
-  SeenDialog seen;
-  seen.title = dialog->get_title();
-  if (auto* chooser = dynamic_cast<Gtk::FileChooserDialog*>(dialog)) {
-    if (chooser->get_action() == Gtk::FILE_CHOOSER_ACTION_SAVE) {
-      seen.file_name = chooser->get_current_name();
-    }
-  }
-  if (auto* message = dynamic_cast<Gtk::MessageDialog*>(dialog)) {
-    seen.text = message->property_text().get_value();
-    seen.secondary = message->property_secondary_text().get_value();
-  } else {
-    std::vector<std::string> labels;
-    CollectLabels(*dialog->get_content_area(), labels);
-    if (!labels.empty()) seen.text = labels.front();
-  }
+  SeenDialog seen = Describe(*dialog);
   std::vector<Gtk::Button*> buttons;
   CollectButtons(*dialog->get_action_area(), buttons);
-  for (Gtk::Button* b : buttons) seen.buttons.push_back(Strip(b->get_label()));
   const std::string answer = answers_.front();
   answers_.erase(answers_.begin());
   seen_.push_back(seen);

@@ -19,6 +19,26 @@ namespace ui {
 void Pump(int milliseconds = 50);
 bool PumpUntil(const std::function<bool()>& condition, int timeout_ms = 5000);
 
+// Says, while it lives, that the test means to answer some modal dialogs
+// itself: those for which `expects` holds, or every one when it is empty.
+// In the test process any other modal dialog fails the running test at once,
+// naming its text, and is dismissed (see WatchForUnexpectedDialogs).
+class ExpectDialogs {
+ public:
+  explicit ExpectDialogs(std::function<bool(Gtk::Dialog&)> expects = {});
+  ~ExpectDialogs();
+  ExpectDialogs(const ExpectDialogs&) = delete;
+  ExpectDialogs& operator=(const ExpectDialogs&) = delete;
+  static bool AnyExpects(Gtk::Dialog& dialog);
+
+ private:
+  std::function<bool(Gtk::Dialog&)> expects_;
+};
+
+// Installs the watch for modal dialogs that no ExpectDialogs accounts for
+// (unexpected_dialogs.cpp); the UI test program's main calls it.
+void WatchForUnexpectedDialogs();
+
 // A modal dialog seen and answered by a DialogAnswerer.
 struct SeenDialog {
   std::string title;
@@ -40,9 +60,15 @@ class DialogAnswerer {
 
  private:
   bool Tick();
+  bool Answer();
+  // Whether this answerer is going to answer the dialog: while it has answers
+  // left, or is still busy with the one it answered.
+  bool Expects(Gtk::Dialog& dialog) const;
   std::vector<std::string> answers_;
   std::vector<SeenDialog> seen_;
   sigc::connection timer_;
+  bool answering_ = false;
+  ExpectDialogs expecting_{[this](Gtk::Dialog& dialog) { return Expects(dialog); }};
   // A save chooser given a file is accepted once it shows that file; it
   // then checks it in the background before it answers, and until then the
   // next answer waits.
@@ -60,6 +86,9 @@ void Press(Gtk::Widget& widget, int x, int y, unsigned button = 1);
 void Release(Gtk::Widget& widget, int x, int y, unsigned button = 1);
 void Key(Gtk::Window& window, unsigned keyval, unsigned modifiers = 0);
 void Type(Gtk::Window& window, const std::string& text);
+
+// What a dialog shows: its title, text and buttons.
+SeenDialog Describe(Gtk::Dialog& dialog);
 
 // The window's content as drawn now, and a pixel of it.
 Cairo::RefPtr<Cairo::ImageSurface> Render(Gtk::Widget& widget);

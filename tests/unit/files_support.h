@@ -17,16 +17,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/common/private_folders.h"
+
 namespace files_test {
 
-// A fresh folder under /tmp, removed with everything in it at the end.
+// A fresh folder in the tests' temporary folder, removed with everything in
+// it at the end.
 class TempDir {
  public:
-  TempDir() {
-    char name[] = "/tmp/quill-files-XXXXXX";
-    if (::mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = name;
-  }
+  TempDir() : path_(private_folders::MakeTempFolder("quill-files")) {}
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
   ~TempDir() {
     ::chmod(path_.c_str(), 0755);
     const std::string command = "chmod -R u+rwx '" + path_ + "' 2>/dev/null; rm -rf '" + path_ + "'";
