@@ -104,6 +104,10 @@ void Use() {
     ForceRemove(s.root);
     std::exit(2);
   }
+  // The temporary folder stands in for /tmp, which every user reaches: tests
+  // that save as another user work below it.
+  ::chmod(s.root.c_str(), 0711);
+  ::chmod(s.temporary.c_str(), 01777);
   // A desktop session's own runtime folder holds only its services' sockets,
   // and the sound server's among them; without one, the sound client makes
   // one of its own in TMPDIR and links it from HOME.
