@@ -240,6 +240,21 @@ DesktopCustomButton::Look DesktopCustomButton::CurrentLook() const {
   return look;
 }
 
+namespace {
+
+// The kit's font units: 0 (its default) and 1 are the design's pixel, the
+// others printing units.
+constexpr std::int64_t kFontUnitPoint = 2;
+constexpr std::int64_t kFontUnitInch = 3;
+constexpr std::int64_t kFontUnitMillimetre = 4;
+constexpr float kPointsPerInch = 72.0f;
+constexpr float kMillimetresPerInch = 25.4f;
+// Room kept between the caption and the face's edge or corner arc.
+constexpr double kCaptionInset = 4.0;
+constexpr double kCaptionScaleInset = 2.0;
+
+}  // namespace
+
 bool DesktopCustomButton::OnDraw(const Cairo::RefPtr<Cairo::Context>& cr) {
   const double width = area_.get_allocated_width();
   const double height = area_.get_allocated_height();
@@ -249,6 +264,14 @@ bool DesktopCustomButton::OnDraw(const Cairo::RefPtr<Cairo::Context>& cr) {
   const double radius = ButtonShape == 0 ? ArcSize / 2.0 : 0.0;
 
   cr->save();
+  DrawFace(cr, width, height, radius, look);
+  if (!caption_.empty()) DrawCaption(cr, width, height, radius, look);
+  cr->restore();
+  return true;
+}
+
+void DesktopCustomButton::DrawFace(const Cairo::RefPtr<Cairo::Context>& cr, double width,
+                                   double height, double radius, const Look& look) const {
   RoundedRectangle(cr, 0.5, 0.5, width - 1.0, height - 1.0, radius);
   SetSource(cr, look.face);
   cr->fill_preserve();
@@ -257,57 +280,63 @@ bool DesktopCustomButton::OnDraw(const Cairo::RefPtr<Cairo::Context>& cr) {
     cr->set_line_width(1.0);
     cr->stroke_preserve();
   }
+  // The caption stays inside the outline.
   cr->clip();
+}
 
-  if (!caption_.empty()) {
-    Pango::FontDescription font = area_.get_style_context()->get_font();
-    if (!FontName.empty() && FontName != "System") font.set_family(FontName);
-    // The kit's default unit is the design's pixel, as for the framework's
-    // own controls; points, inches and millimetres are printing units.
-    if (FontSize > 0.0f) {
-      switch (FontUnit) {
-        case 2: font.set_size(static_cast<int>(FontSize * PANGO_SCALE)); break;
-        case 3: font.set_size(static_cast<int>(FontSize * 72.0f * PANGO_SCALE)); break;
-        case 4: font.set_size(static_cast<int>(FontSize * 72.0f / 25.4f * PANGO_SCALE)); break;
-        default: font.set_absolute_size(FontSize * PANGO_SCALE); break;
-      }
+Pango::FontDescription DesktopCustomButton::CaptionFont() {
+  Pango::FontDescription font = area_.get_style_context()->get_font();
+  if (!FontName.empty() && FontName != "System") font.set_family(FontName);
+  // The kit's default unit is the design's pixel, as for the framework's
+  // own controls; points, inches and millimetres are printing units.
+  if (FontSize > 0.0f) {
+    const float size = FontSize;
+    switch (FontUnit) {
+      case kFontUnitPoint: font.set_size(static_cast<int>(size * PANGO_SCALE)); break;
+      case kFontUnitInch: font.set_size(static_cast<int>(size * kPointsPerInch * PANGO_SCALE)); break;
+      case kFontUnitMillimetre:
+        font.set_size(static_cast<int>(size * kPointsPerInch / kMillimetresPerInch * PANGO_SCALE));
+        break;
+      default: font.set_absolute_size(size * PANGO_SCALE); break;
     }
-    font.set_weight(Bold ? Pango::WEIGHT_BOLD : Pango::WEIGHT_NORMAL);
-    font.set_style(Italic ? Pango::STYLE_ITALIC : Pango::STYLE_NORMAL);
-    auto layout = area_.create_pango_layout(caption_);
-    layout->set_font_description(font);
-    if (Underline) {
-      Pango::AttrList attributes;
-      auto underline = Pango::Attribute::create_attr_underline(Pango::UNDERLINE_SINGLE);
-      attributes.insert(underline);
-      layout->set_attributes(attributes);
-    }
-    // The desktop's face may be wider than the one the buttons were laid out
-    // with: a caption that would not fit is drawn smaller, never cut. It is
-    // scaled as it is drawn: set in a smaller size, it would be one more font
-    // to load and shape before the window could show.
-    const double room = width - 2.0 * (radius + 2.0);
-    int text_width = 0, text_height = 0;
-    layout->get_pixel_size(text_width, text_height);
-    const double scale =
-        text_width > room && text_width > 0 && room > 0 ? room / text_width : 1.0;
-    const double shown_width = text_width * scale;
-    const double shown_height = text_height * scale;
-    double x = 0.0;
-    switch (CaptionAlign) {
-      case 0: x = 4.0 + radius; break;                                // left
-      case 1: x = width - shown_width - 4.0 - radius; break;          // right
-      default: x = std::floor((width - shown_width) / 2.0); break;    // centre
-    }
-    const double y = std::floor((height - shown_height) / 2.0);
-    SetSource(cr, look.text);
-    cr->translate(x + static_cast<double>(CaptionDeltaX), y + static_cast<double>(CaptionDeltaY));
-    if (scale != 1.0) cr->scale(scale, scale);
-    cr->move_to(0.0, 0.0);
-    layout->show_in_cairo_context(cr);
   }
-  cr->restore();
-  return true;
+  font.set_weight(Bold ? Pango::WEIGHT_BOLD : Pango::WEIGHT_NORMAL);
+  font.set_style(Italic ? Pango::STYLE_ITALIC : Pango::STYLE_NORMAL);
+  return font;
+}
+
+void DesktopCustomButton::DrawCaption(const Cairo::RefPtr<Cairo::Context>& cr, double width,
+                                      double height, double radius, const Look& look) {
+  auto layout = area_.create_pango_layout(caption_);
+  layout->set_font_description(CaptionFont());
+  if (Underline) {
+    Pango::AttrList attributes;
+    auto underline = Pango::Attribute::create_attr_underline(Pango::UNDERLINE_SINGLE);
+    attributes.insert(underline);
+    layout->set_attributes(attributes);
+  }
+  // The desktop's face may be wider than the one the buttons were laid out
+  // with: a caption that would not fit is drawn smaller, never cut. It is
+  // scaled as it is drawn: set in a smaller size, it would be one more font
+  // to load and shape before the window could show.
+  const double room = width - 2.0 * (radius + kCaptionScaleInset);
+  int text_width = 0, text_height = 0;
+  layout->get_pixel_size(text_width, text_height);
+  const double scale = text_width > room && text_width > 0 && room > 0 ? room / text_width : 1.0;
+  const double shown_width = text_width * scale;
+  const double shown_height = text_height * scale;
+  double x = 0.0;
+  switch (CaptionAlign) {
+    case 0: x = kCaptionInset + radius; break;                               // left
+    case 1: x = width - shown_width - kCaptionInset - radius; break;         // right
+    default: x = std::floor((width - shown_width) / 2.0); break;             // centre
+  }
+  const double y = std::floor((height - shown_height) / 2.0);
+  SetSource(cr, look.text);
+  cr->translate(x + static_cast<double>(CaptionDeltaX), y + static_cast<double>(CaptionDeltaY));
+  if (scale != 1.0) cr->scale(scale, scale);
+  cr->move_to(0.0, 0.0);
+  layout->show_in_cairo_context(cr);
 }
 
 bool DesktopCustomButton::Contains(double x, double y) const {

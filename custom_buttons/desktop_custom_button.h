@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cairomm/context.h>
+#include <pangomm/fontdescription.h>
 
 #include "custom_buttons/button_area.h"
 
@@ -98,6 +99,13 @@ class DesktopCustomButton : public toolkit::DesktopUIControl {
   };
   Look CurrentLook() const;
   bool OnDraw(const Cairo::RefPtr<Cairo::Context>& cr);
+  // The steps of a draw: the face with its outline, which then clips; the
+  // caption's font; the caption, scaled down when it would not fit.
+  void DrawFace(const Cairo::RefPtr<Cairo::Context>& cr, double width, double height,
+                double radius, const Look& look) const;
+  Pango::FontDescription CaptionFont();
+  void DrawCaption(const Cairo::RefPtr<Cairo::Context>& cr, double width, double height,
+                   double radius, const Look& look);
   bool OnButtonPress(GdkEventButton* event);
   bool OnButtonRelease(GdkEventButton* event);
   bool OnMotion(GdkEventMotion* event);

@@ -6,6 +6,8 @@
 #include <gtkmm/entry.h>
 #include <gtkmm/textview.h>
 
+#include "clipboard_watch.h"
+
 namespace toolkit {
 
 namespace {
@@ -18,55 +20,8 @@ EditTarget* TargetOf(Gtk::Widget* widget) {
   return nullptr;
 }
 
-// Whether the clipboard offers text, as last heard from its owner. Asking
-// and waiting for the answer would hold up every key press (menu shortcuts
-// are checked on each one) for as long as the owning program takes to
-// answer, or for good when it does not. The answer is asked for again
-// whenever the clipboard changes hands.
-class ClipboardWatch {
- public:
-  static ClipboardWatch& Instance() {
-    static ClipboardWatch watch;
-    return watch;
-  }
-  bool HasText() {
-    // Without change notices from the display, each look asks again.
-    if (!notified_) Ask();
-    return has_text_;
-  }
-
- private:
-  ClipboardWatch() {
-    GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
-    notified_ = gdk_display_supports_selection_notification(gdk_display_get_default());
-    g_signal_connect(clipboard, "owner-change", G_CALLBACK(&ClipboardWatch::OnOwnerChange), this);
-    Ask();
-  }
-  static void OnOwnerChange(GtkClipboard*, GdkEvent*, gpointer self) {
-    static_cast<ClipboardWatch*>(self)->Ask();
-  }
-  void Ask() {
-    if (asking_) return;
-    asking_ = true;
-    gtk_clipboard_request_targets(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), &ClipboardWatch::OnTargets,
-                                  this);
-  }
-  static void OnTargets(GtkClipboard*, GdkAtom* targets, gint count, gpointer data) {
-    auto* self = static_cast<ClipboardWatch*>(data);
-    self->asking_ = false;
-    self->has_text_ = targets != nullptr && gtk_targets_include_text(targets, count);
-  }
-
-  bool has_text_ = false;
-  bool asking_ = false;
-  bool notified_ = false;
-};
-
-bool ClipboardHasText() { return ClipboardWatch::Instance().HasText(); }
 
 void BreakHistory(UndoHistory* history) { history->Break(); }
-
-bool IsBlank(gunichar c) { return g_unichar_isspace(c) != 0; }
 
 bool EntryCanDo(const Gtk::Entry& const_entry, EditCommand command, bool can_undo) {
   auto& entry = const_cast<Gtk::Entry&>(const_entry);
@@ -155,83 +110,6 @@ void DoEditCommand(Gtk::Widget* focus, EditCommand command) {
   } else if (auto* view = dynamic_cast<Gtk::TextView*>(focus)) {
     TextViewDo(*view, command);
   }
-}
-
-// --- UndoHistory -------------------------------------------------------------
-
-void UndoHistory::BeginAction() {
-  if (action_depth_++ == 0) action_opened_step_ = false;
-}
-
-void UndoHistory::EndAction() {
-  if (action_depth_ == 0 || --action_depth_ > 0) return;
-  if (!action_opened_step_) return;
-  action_opened_step_ = false;
-  Step& step = steps_.back();
-  const bool one_character = step.changes.back().text.length() == 1;
-  // A character typed over a selection still starts a word that the next
-  // characters continue.
-  step.typing = one_character && (step.changes.size() == 1 || step.changes.back().inserted);
-  if (step.typing && step.changes.size() == 1 && steps_.size() >= 2 && mergeable_ &&
-      Merges(steps_[steps_.size() - 2], step.changes.front())) {
-    steps_[steps_.size() - 2].changes.push_back(step.changes.front());
-    steps_.pop_back();
-  }
-  mergeable_ = steps_.back().typing;
-}
-
-bool UndoHistory::Merges(const Step& last, const Change& change) const {
-  if (!last.typing || last.changes.empty()) return false;
-  const Change& previous = last.changes.back();
-  if (previous.inserted != change.inserted || change.text.length() != 1) return false;
-  if (change.inserted) {
-    if (previous.offset + static_cast<int>(previous.text.length()) != change.offset) return false;
-    // A word ends where a blank is followed by a character that is not one.
-    const gunichar before = previous.text[previous.text.length() - 1];
-    return !(IsBlank(before) && !IsBlank(change.text[0]));
-  }
-  // Backspace walks left, Delete stays in place.
-  return change.offset + 1 == previous.offset || change.offset == previous.offset;
-}
-
-void UndoHistory::Add(Change change) {
-  if (action_depth_ > 0) {
-    if (action_opened_step_) {
-      steps_.back().changes.push_back(std::move(change));
-    } else {
-      steps_.push_back(Step{{std::move(change)}, false});
-      action_opened_step_ = true;
-    }
-    return;
-  }
-  // A change outside any user action is an action of its own.
-  BeginAction();
-  Add(std::move(change));
-  EndAction();
-}
-
-void UndoHistory::RecordInsert(int offset, const Glib::ustring& text) {
-  if (text.empty()) return;
-  Add(Change{true, offset, text});
-}
-
-void UndoHistory::RecordDelete(int offset, const Glib::ustring& text) {
-  if (text.empty()) return;
-  Add(Change{false, offset, text});
-}
-
-void UndoHistory::Clear() {
-  steps_.clear();
-  action_opened_step_ = false;
-  mergeable_ = false;
-}
-
-std::vector<UndoHistory::Change> UndoHistory::TakeUndo() {
-  if (steps_.empty()) return {};
-  std::vector<Change> changes(steps_.back().changes.rbegin(), steps_.back().changes.rend());
-  steps_.pop_back();
-  mergeable_ = false;
-  return changes;
 }
 
 // --- RecordingEditTarget -------------------------------------------------------
