@@ -1,17 +1,16 @@
 #include "app/file_type_group1.h"
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/win_main.h"
-#include "sync/need.h"
+#include "sync/movie_opening.h"
 #include "toolkit/desktop_label.h"
 #include "toolkit/desktop_movie_player.h"
-#include "toolkit/exceptions.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/file_type.h"
 #include "toolkit/folder_item.h"
-#include "toolkit/message_box.h"
 #include "toolkit/movie.h"
+#include "toolkit/window_building.h"
 
-using lyricsync::Need;
+using toolkit::Need;
 
 void winMain::btnLoadAudio_Pressed(DesktopCustomButton*) {
   toolkit::OpenFileDialog dialog;
@@ -21,17 +20,9 @@ void winMain::btnLoadAudio_Pressed(DesktopCustomButton*) {
   toolkit::FolderItemRef file = dialog.ShowModal();
   if (!file) return;
 
-  toolkit::MovieRef movie;
-  try {
-    movie = toolkit::Movie::Open(*file);
-  } catch (const toolkit::RuntimeException& error) {
-    toolkit::MessageBox("Failed to load audio file: " + error.Message());
-    return;
-  }
-  if (!movie) {
-    toolkit::MessageBox("This audio format is not supported on your system.");
-    return;
-  }
+  const toolkit::MovieRef movie = lyricsync::OpenMovieOrTell(
+      *file, "Failed to load audio file: ", "This audio format is not supported on your system.");
+  if (!movie) return;
 
   StopPlayback();
   mLoadedMovie = movie;

@@ -1,5 +1,6 @@
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/win_main.h"
+#include "sync/movie_opening.h"
 #include "toolkit/clock.h"
 #include "toolkit/desktop_application.h"
 #include "toolkit/desktop_movie_player.h"
@@ -26,17 +27,9 @@ void winMain::btnPlay_Pressed(DesktopCustomButton*) {
     // The new movie below replaces this one anyway.
   }
 
-  toolkit::MovieRef movie;
-  try {
-    movie = toolkit::Movie::Open(*mAudioFile);
-  } catch (const toolkit::RuntimeException& error) {
-    toolkit::MessageBox("Unable to restart audio: " + error.Message());
-    return;
-  }
-  if (!movie) {
-    toolkit::MessageBox("Unable to restart audio: Unsupported format");
-    return;
-  }
+  const toolkit::MovieRef movie = lyricsync::OpenMovieOrTell(
+      *mAudioFile, "Unable to restart audio: ", "Unable to restart audio: Unsupported format");
+  if (!movie) return;
 
   mLoadedMovie = movie;
   player.SetMovie(movie);
