@@ -9,6 +9,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/text.h"
 #include "toolkit/text_streams.h"
+#include "toolkit/window_building.h"
 
 // What tells Export LRC and Export SRT apart.
 struct winMain::ExportCommand {
@@ -74,9 +75,9 @@ void winMain::ExportText(const std::string& content, const ExportCommand& comman
 }
 
 std::string winMain::DefaultFileName(const std::string& extension) {
-  return SanitizeFileName(file_names::TitledFileName(txtTitle()->Text(), extension));
+  return SanitizeFileName(lyricsync::TitledFileName(toolkit::Need(txtTitle()).Text(), extension));
 }
 
 std::string winMain::SanitizeFileName(const std::string& name) {
-  return file_names::SanitizeFileName(name);
+  return lyricsync::SanitizeFileName(name);
 }

@@ -2,7 +2,7 @@
 
 #include "toolkit/text.h"
 
-namespace file_names {
+namespace lyricsync {
 
 std::string TitledFileName(std::string_view title, std::string_view extension) {
   const std::string trimmed = toolkit::Trim(title);
@@ -17,4 +17,4 @@ std::string SanitizeFileName(std::string_view name) {
   return result;
 }
 
-}  // namespace file_names
+}  // namespace lyricsync

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The suggested names of the save dialogs, without any window.
-namespace file_names {
+namespace lyricsync {
 
 // The title, trimmed, followed by the extension; "lyrics" stands in for an
 // empty title.
@@ -15,4 +15,4 @@ std::string TitledFileName(std::string_view title, std::string_view extension);
 // even blanks left at the ends.
 std::string SanitizeFileName(std::string_view name);
 
-}  // namespace file_names
+}  // namespace lyricsync

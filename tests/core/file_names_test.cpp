@@ -5,7 +5,7 @@
 namespace {
 
 std::string Suggested(const std::string& title, const std::string& extension) {
-  return file_names::SanitizeFileName(file_names::TitledFileName(title, extension));
+  return lyricsync::SanitizeFileName(lyricsync::TitledFileName(title, extension));
 }
 
 }  // namespace
@@ -32,6 +32,6 @@ TEST(FilesNames, SuggestedNameFromTheTitle) {
 }
 
 TEST(FilesNames, SanitizingTouchesNothingButTheNineCharacters) {
-  EXPECT_EQ(file_names::SanitizeFileName(" a.b-c_d (e) [f] 'g' #h "), " a.b-c_d (e) [f] 'g' #h ");
-  EXPECT_EQ(file_names::SanitizeFileName("a**b??c"), "abc");
+  EXPECT_EQ(lyricsync::SanitizeFileName(" a.b-c_d (e) [f] 'g' #h "), " a.b-c_d (e) [f] 'g' #h ");
+  EXPECT_EQ(lyricsync::SanitizeFileName("a**b??c"), "abc");
 }
