@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -74,6 +75,14 @@ long MemoryKb(pid_t pid, const std::string& field) {
     if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
   }
   return -1;
+}
+
+// Whether the child runs `program` yet: until its exec it is a copy of this
+// test process, with this process's memory.
+bool Runs(pid_t pid, const std::string& program) {
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
+  return !error && std::filesystem::equivalent(exe, program, error);
 }
 
 std::vector<std::string> Lines(const std::string& path) {
@@ -215,6 +224,10 @@ TEST(StartupProcess, AHugeSparseSettingsFileOpensTheWindowInLittleMemory) {
   long most_seen_kb = 0;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (window == 0 && std::chrono::steady_clock::now() < end) {
+    if (!Runs(run.pid, QUILL_EXECUTABLE)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
     most_seen_kb = std::max(most_seen_kb, MemoryKb(run.pid, "VmRSS"));
     if (most_seen_kb > (1l << 20)) break;  // past 1 GB: stop it before it takes the machine's
     window = x11::FindWindow("Quillmere", run.pid, 100);
@@ -225,7 +238,7 @@ TEST(StartupProcess, AHugeSparseSettingsFileOpensTheWindowInLittleMemory) {
   // takes far more of its own.
   const long peak_kb = MemoryKb(run.pid, "VmHWM");
   if (window != 0) x11::RequestClose(window);
-  EXPECT_EQ(Wait(run, 10000), 0);
+  EXPECT_EQ(Wait(run, 10000), 0) << Joined(Lines(run.stderr_path));
   EXPECT_GT(peak_kb, 0);
   EXPECT_LT(peak_kb, 256l << 10) << "kB at most";
   std::printf("peak resident memory with a 16 GB settings file: %ld kB\n", peak_kb);
