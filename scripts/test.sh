@@ -31,7 +31,6 @@ fi
 # A private session bus, so settings and the clipboard manager stay out of the way.
 export GSETTINGS_BACKEND=memory
 export NO_AT_BRIDGE=1
-export GTK_THEME=Adwaita
 export LANG=C.UTF-8
 
 status=0

@@ -35,7 +35,11 @@ void DesktopTextControl::SetBackgroundColor(ColorGroupRef color) {
 
 void DesktopTextControl::SetTextColor(ColorGroupRef color) {
   text_color_ = std::move(color);
-  Style().Set(FontNode(), "color", text_color_ ? CssColor(text_color_->Light()) : "");
+  const std::string css = text_color_ ? CssColor(text_color_->Light()) : "";
+  const WidgetStyle::Batch batch;
+  Style().Set(TextColorNode(), "color", css);
+  // The caret too: a dark theme's light caret vanishes on a light box.
+  Style().Set(TextColorNode(), "caret-color", css);
 }
 
 }  // namespace toolkit

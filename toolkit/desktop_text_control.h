@@ -52,8 +52,10 @@ class DesktopTextControl : public DesktopUIControl {
 
  protected:
   virtual WidgetStyle& Style() = 0;
-  // The CSS nodes that carry the font, the text colour and the background.
+  // The CSS nodes that carry the font, the text colour and the background:
+  // the nodes the theme itself paints them on, or the theme's colours win.
   virtual std::string FontNode() const = 0;
+  virtual std::string TextColorNode() const { return FontNode(); }
   virtual std::string BackgroundNode() const = 0;
 
  private:

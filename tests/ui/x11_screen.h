@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cairomm/surface.h>
+#include <gtkmm/widget.h>
+#include <gtkmm/window.h>
+
+#include <string>
+
+// This process's own windows as the X server shows them, and input sent
+// through the server (XTest), as a person's keyboard and mouse send it.
+namespace ui::screen {
+
+// The window's pixels as the server holds them now, after every pending
+// draw has reached it.
+Cairo::RefPtr<Cairo::ImageSurface> Capture(Gtk::Window& window);
+
+// Gives the window the server's input focus and waits until GTK sees it.
+bool FocusWindow(Gtk::Window& window);
+// Moves the pointer to (x, y) of the widget and clicks the first button.
+void Click(Gtk::Widget& widget, int x, int y);
+// Types plain ASCII text, with Return for '\n', on the keyboard.
+void TypeText(const std::string& text);
+
+}  // namespace ui::screen
