@@ -58,6 +58,7 @@ class DesktopTextArea : public DesktopTextControl {
   void SetAllowTabs(bool v) override;
   void SetAllowSpellChecking(bool v) override;
   void SetHasBorder(bool v) override;
+  void SetAllowFocusRing(bool v) override;
   // Whether misspelt words are being marked now.
   bool SpellChecking() const;
 

@@ -17,7 +17,7 @@ const PropertyTable& DesktopTextControl::ClassProperties() {
           Prop<C>("Underline", &C::SetUnderline),
           Prop<C>("Format", &C::Format),
           Prop<C>("HasBorder", &C::SetHasBorder),
-          Prop<C>("AllowFocusRing", &C::AllowFocusRing),
+          Prop<C>("AllowFocusRing", &C::SetAllowFocusRing),
           Prop<C>("AllowTabs", &C::SetAllowTabs),
           Prop<C>("TextAlignment", &C::SetTextAlignment),
           Prop<C>("AllowSpellChecking", &C::SetAllowSpellChecking),

@@ -48,6 +48,7 @@ class DesktopTextControl : public DesktopUIControl {
   virtual void SetAllowTabs(bool v) { AllowTabs = v; }
   virtual void SetAllowSpellChecking(bool v) { AllowSpellChecking = v; }
   virtual void SetHasBorder(bool v) { HasBorder = v; }
+  virtual void SetAllowFocusRing(bool v) { AllowFocusRing = v; }
   virtual void SetMaximumCharactersAllowed(std::int64_t v) { MaximumCharactersAllowed = v; }
 
  protected:

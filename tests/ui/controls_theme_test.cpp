@@ -15,6 +15,7 @@
 
 #include "custom_buttons/desktop_custom_button.h"
 #include "program_fixture.h"
+#include "toolkit/description.h"
 #include "toolkit/desktop_label.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
@@ -26,10 +27,17 @@ namespace {
 using Surface = Cairo::RefPtr<Cairo::ImageSurface>;
 using toolkit::Color;
 
-enum class Theme { kLight, kDark };
+// The two ways a desktop makes GTK programs dark: asking for the dark
+// variant of the theme, or naming a dark theme (GTK carries one, the
+// inverse high-contrast theme).
+enum class Theme { kLight, kDark, kDarkByName };
 
 std::string ThemeName(const testing::TestParamInfo<Theme>& info) {
-  return info.param == Theme::kDark ? "Dark" : "Light";
+  switch (info.param) {
+    case Theme::kDark: return "PreferDark";
+    case Theme::kDarkByName: return "DarkThemeName";
+    default: return "Light";
+  }
 }
 
 std::string Hex(Color c) {
@@ -134,11 +142,18 @@ class ThemeLook : public testing::TestWithParam<Theme> {
     CloseAllWindows();
   }
 
-  // As the desktop's appearance setting switches it.
-  static void UseTheme(Theme theme) {
-    Gtk::Settings::get_default()->property_gtk_application_prefer_dark_theme() =
-        theme == Theme::kDark;
+  // As the desktop's appearance settings switch it.
+  void UseTheme(Theme theme) {
+    auto settings = Gtk::Settings::get_default();
+    settings->property_gtk_application_prefer_dark_theme() = theme == Theme::kDark;
+    settings->property_gtk_theme_name() = theme == Theme::kDarkByName ? "HighContrastInverse" : "Adwaita";
     ui::Pump(50);
+    // The theme really is the one asked for: its window background.
+    Gdk::RGBA back;
+    ASSERT_TRUE(window_->txtLyrics()->Widget().get_style_context()->lookup_color(
+        "theme_bg_color", back));
+    const bool dark = back.get_red() + back.get_green() + back.get_blue() < 1.0;
+    ASSERT_EQ(dark, theme != Theme::kLight) << back.to_string();
   }
 
   Gtk::Window& Gtk() { return window_->GtkWindow(); }
@@ -260,7 +275,47 @@ TEST_P(ThemeLook, TheLyricsBoxShowsAFocusRingOnlyWhileItHasTheKeys) {
   EXPECT_EQ(preview_same, static_cast<int>(preview_band.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, ThemeLook, testing::Values(Theme::kLight, Theme::kDark),
+// As a control description sets it.
+void AllowFocusRing(toolkit::DesktopTextControl& control, bool allow) {
+  toolkit::_SetProperties(control,
+                          toolkit::DescriptionWriter().Boolean("AllowFocusRing", allow).Bytes());
+}
+
+// Whether a focused text control shows a ring follows its AllowFocusRing,
+// for a field (the theme's own ring) and for a text area (the window's).
+TEST_P(ThemeLook, AFocusRingShowsOnlyWhereTheControlAllowsOne) {
+  struct Case {
+    toolkit::DesktopTextControl* control;
+    bool allow;
+  } cases[] = {
+      {window_->txtTitle(), true},
+      {window_->txtTitle(), false},
+      {window_->txtLyrics(), true},
+      {window_->txtLyrics(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name + (c.allow ? " with a ring" : " without"));
+    AllowFocusRing(*c.control, c.allow);
+    TypeInto(*window_->txtAuthor(), "");
+    const Surface before = ui::screen::Capture(Gtk());
+    TypeInto(*c.control, "");
+    ASSERT_TRUE(c.control->FocusWidget().has_focus());
+    const Surface after = ui::screen::Capture(Gtk());
+    int changed = 0;
+    for (const auto& [x, y] : EdgeBand(Inset(Rect(*c.control), -2), 3)) {
+      changed += !(ui::PixelAt(before, x, y) == ui::PixelAt(after, x, y));
+    }
+    if (c.allow) {
+      EXPECT_GT(changed, 2 * Rect(*c.control).get_width());
+    } else {
+      EXPECT_EQ(changed, 0);
+    }
+  }
+  AllowFocusRing(*window_->txtTitle(), true);
+  AllowFocusRing(*window_->txtLyrics(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ThemeLook, testing::Values(Theme::kLight, Theme::kDark, Theme::kDarkByName),
                          ThemeName);
 
 // The same window in both themes: saved as main_window.png and
