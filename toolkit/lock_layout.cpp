@@ -48,13 +48,17 @@ void LockLayout::AddControl(DesktopUIControl& control) {
   children_.push_back(Child{&widget, &control});
   widget.set_parent(*this);
   if (control.Visible()) widget.show();
-  // The focus ring is drawn here, round the control, when its focus changes.
-  const auto redraw = [this](GdkEventFocus*) {
-    queue_draw();
-    return false;
-  };
-  control.FocusWidget().signal_focus_in_event().connect(redraw, false);
-  control.FocusWidget().signal_focus_out_event().connect(redraw, false);
+  // The focus ring is drawn here, round the control, when its focus
+  // changes. Bound to the layout, so the slots go with it.
+  control.FocusWidget().signal_focus_in_event().connect(
+      sigc::mem_fun(*this, &LockLayout::OnControlFocus), false);
+  control.FocusWidget().signal_focus_out_event().connect(
+      sigc::mem_fun(*this, &LockLayout::OnControlFocus), false);
+}
+
+bool LockLayout::OnControlFocus(GdkEventFocus*) {
+  queue_draw();
+  return false;
 }
 
 void LockLayout::on_add(Gtk::Widget* widget) {

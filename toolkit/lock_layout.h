@@ -53,6 +53,7 @@ class LockLayout : public Gtk::Container {
   };
   std::vector<Child> children_;
   void DrawFocusRing(const Cairo::RefPtr<Cairo::Context>& cr, const Child& child);
+  bool OnControlFocus(GdkEventFocus* event);
   int design_width_ = 0;
   int design_height_ = 0;
   int minimum_width_ = 0;

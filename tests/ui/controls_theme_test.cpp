@@ -9,9 +9,16 @@
 #include <gtkmm/menubar.h>
 #include <gtkmm/settings.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <filesystem>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "custom_buttons/desktop_custom_button.h"
 #include "program_fixture.h"
@@ -20,6 +27,7 @@
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
 #include "ui_support.h"
+#include "x11_remote.h"
 #include "x11_screen.h"
 
 namespace {
@@ -386,4 +394,92 @@ TEST(ThemeSwitch, TheDarkThemeChangesOnlyWhatTheThemeDraws) {
   }
   EXPECT_EQ(elsewhere, 0) << "first at " << first;
   CloseAllWindows();
+}
+
+namespace {
+
+// The program run as its own process under a theme given in its
+// environment, with a home of its own; killed and cleared away at the end.
+struct ThemedRun {
+  explicit ThemedRun(const std::string& theme) {
+    char pattern[] = "/tmp/quill-theme-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return;
+    home = pattern;
+    pid = ::fork();
+    if (pid == 0) {
+      ::setenv("GTK_THEME", theme.c_str(), 1);
+      ::setenv("HOME", home.c_str(), 1);
+      ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+      ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+      ::setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
+      ::execl(QUILL_EXECUTABLE, QUILL_EXECUTABLE, static_cast<char*>(nullptr));
+      std::_Exit(127);
+    }
+  }
+  ~ThemedRun() {
+    if (pid > 0) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    std::error_code ignored;
+    if (!home.empty()) std::filesystem::remove_all(home, ignored);
+  }
+  ThemedRun(const ThemedRun&) = delete;
+  ThemedRun& operator=(const ThemedRun&) = delete;
+  pid_t pid = -1;
+  std::string home;
+};
+
+}  // namespace
+
+// A person who starts the program under a dark theme of their choosing
+// (GTK_THEME=Adwaita:dark) and types lyrics: the lyrics, the menu bar and
+// the ring round the lyrics box read well, in the program's own colours.
+TEST(ThemeProcess, UnderADarkThemeFromTheEnvironmentTypedLyricsAndMenusStayReadable) {
+  CloseAllWindows();
+  ThemedRun run("Adwaita:dark");
+  ASSERT_GT(run.pid, 0);
+  const unsigned long window = x11::FindWindow("Quillmere", run.pid, 20000);
+  ASSERT_NE(window, 0u) << "the main window did not appear";
+  // The content area is the design's 1100 x 708, under the menu bar.
+  Surface shot = ui::screen::Capture(window);
+  ASSERT_EQ(shot->get_width(), 1100);
+  const int bar = shot->get_height() - 708;
+  ASSERT_GT(bar, 10);
+  const Gdk::Rectangle lyrics(20, bar + 280, 600, 354);
+  const auto drawn = [&] {
+    shot = ui::screen::Capture(window);
+    return Hex(ui::PixelAt(shot, lyrics.get_x() + 300, lyrics.get_y() + 300)) == "FFFFFF";
+  };
+  ASSERT_TRUE(ui::PumpUntil(drawn, 10000)) << "the window was not drawn";
+
+  ui::screen::Click(window, lyrics.get_x() + 300, lyrics.get_y() + 20);
+  ui::screen::TypeText("Under a dark sky\nwe sing");
+  const auto typed = [&] {
+    shot = ui::screen::Capture(window);
+    return InkIn(shot, Inset(lyrics, 3)).count > 40;
+  };
+  EXPECT_TRUE(ui::PumpUntil(typed, 5000)) << "no typed text showed";
+
+  // The theme is the dark one: the preview's frame is drawn dark.
+  EXPECT_LT(Luminance(ui::PixelAt(shot, 640, bar + 400)), 0.1);
+  struct Case {
+    const char* what;
+    Gdk::Rectangle rect;
+    std::uint32_t ink, background;
+  } cases[] = {
+      {"typed lyrics", Inset(lyrics, 3), 0x000000, 0xFFFFFF},
+      {"menu bar", Gdk::Rectangle(0, 0, 1100, bar), 0x000000, 0xF0F0F0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Ink ink = InkIn(shot, c.rect);
+    EXPECT_EQ(Hex(ink.background), Hex(Color(c.background)));
+    EXPECT_EQ(Hex(ink.ink), Hex(Color(c.ink)));
+    EXPECT_GE(ink.count, 3);
+    EXPECT_GE(Contrast(ink.ink, ink.background), 4.5);
+  }
+  // The lyrics box has the keys: its ring stands out from the window.
+  const Color ring = ui::PixelAt(shot, lyrics.get_x() - 2, lyrics.get_y() + 177);
+  EXPECT_GE(Contrast(ring, Color(0xF0F0F0)), 3.0) << Hex(ring);
 }

@@ -32,8 +32,12 @@ void Settle(Display* display) {
 Cairo::RefPtr<Cairo::ImageSurface> Capture(Gtk::Window& window) {
   Pump(30);
   gdk_display_sync(window.get_display()->gobj());
-  Display* display = XDisplay(window);
-  const ::Window xid = gdk_x11_window_get_xid(window.get_window()->gobj());
+  return Capture(gdk_x11_window_get_xid(window.get_window()->gobj()));
+}
+
+Cairo::RefPtr<Cairo::ImageSurface> Capture(unsigned long xid) {
+  Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  XSync(display, False);
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display, xid, &attributes)) {
     throw std::runtime_error("The window has no attributes on the server.");
@@ -75,6 +79,21 @@ void Click(Gtk::Widget& widget, int x, int y) {
   int top_x = 0, top_y = 0, root_x = 0, root_y = 0;
   widget.translate_coordinates(top, x, y, top_x, top_y);
   top.get_window()->get_root_coords(top_x, top_y, root_x, root_y);
+  XTestFakeMotionEvent(display, -1, root_x, root_y, CurrentTime);
+  Settle(display);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  Settle(display);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  Settle(display);
+}
+
+void Click(unsigned long xid, int x, int y) {
+  Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  XRaiseWindow(display, xid);
+  XSetInputFocus(display, xid, RevertToParent, CurrentTime);
+  int root_x = 0, root_y = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(display, xid, DefaultRootWindow(display), x, y, &root_x, &root_y, &child);
   XTestFakeMotionEvent(display, -1, root_x, root_y, CurrentTime);
   Settle(display);
   XTestFakeButtonEvent(display, 1, True, CurrentTime);

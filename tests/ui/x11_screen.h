@@ -13,11 +13,15 @@ namespace ui::screen {
 // The window's pixels as the server holds them now, after every pending
 // draw has reached it.
 Cairo::RefPtr<Cairo::ImageSurface> Capture(Gtk::Window& window);
+// The same for any window on the display, another process's too.
+Cairo::RefPtr<Cairo::ImageSurface> Capture(unsigned long window);
 
 // Gives the window the server's input focus and waits until GTK sees it.
 bool FocusWindow(Gtk::Window& window);
 // Moves the pointer to (x, y) of the widget and clicks the first button.
 void Click(Gtk::Widget& widget, int x, int y);
+// Gives any window the input focus and clicks at (x, y) of it.
+void Click(unsigned long window, int x, int y);
 // Types plain ASCII text, with Return for '\n', on the keyboard.
 void TypeText(const std::string& text);
 
