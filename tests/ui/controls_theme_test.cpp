@@ -176,6 +176,7 @@ class ThemeLook : public testing::TestWithParam<Theme> {
     ui::screen::TypeText(text);
   }
 
+  ui::screen::RestoresInput input_;
   std::shared_ptr<class winMain> window_;
 };
 
@@ -332,6 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, ThemeLook, testing::Values(Theme::kLight, Theme
 // pixel for pixel.
 TEST(ThemeSwitch, TheDarkThemeChangesOnlyWhatTheThemeDraws) {
   CloseAllWindows();
+  const ui::screen::RestoresInput input;
   Gtk::Settings::get_default()->property_gtk_cursor_blink() = false;
   auto window = MainWindow();
   Gtk::Window& gtk = window->GtkWindow();
@@ -437,6 +439,7 @@ struct ThemedRun {
 // the ring round the lyrics box read well, in the program's own colours.
 TEST(ThemeProcess, UnderADarkThemeFromTheEnvironmentTypedLyricsAndMenusStayReadable) {
   CloseAllWindows();
+  const ui::screen::RestoresInput input;
   ThemedRun run("Adwaita:dark");
   ASSERT_GT(run.pid, 0);
   const unsigned long window = x11::FindWindow("Quillmere", run.pid, 20000);

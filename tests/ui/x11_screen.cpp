@@ -130,4 +130,30 @@ void TypeText(const std::string& text) {
   Settle(display);
 }
 
+RestoresInput::RestoresInput() {
+  Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  ::Window focus = 0;
+  XGetInputFocus(display, &focus, &revert_);
+  focus_ = focus;
+  ::Window root = 0, child = 0;
+  int x = 0, y = 0;
+  unsigned mask = 0;
+  XQueryPointer(display, DefaultRootWindow(display), &root, &child, &pointer_x_, &pointer_y_, &x,
+                &y, &mask);
+}
+
+RestoresInput::~RestoresInput() {
+  Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  XTestFakeMotionEvent(display, -1, pointer_x_, pointer_y_, CurrentTime);
+  // A window that has gone since leaves the focus to the pointer.
+  XWindowAttributes attributes;
+  gdk_x11_display_error_trap_push(gdk_display_get_default());
+  const bool window = focus_ > 1 && XGetWindowAttributes(display, focus_, &attributes) &&
+                      attributes.map_state == IsViewable;
+  gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
+  XSetInputFocus(display, window ? focus_ : PointerRoot, window ? revert_ : RevertToPointerRoot,
+                 CurrentTime);
+  Settle(display);
+}
+
 }  // namespace ui::screen

@@ -25,4 +25,19 @@ void Click(unsigned long window, int x, int y);
 // Types plain ASCII text, with Return for '\n', on the keyboard.
 void TypeText(const std::string& text);
 
+// Puts the server's input focus and the pointer back as they were when it
+// was made: later tests find the display as they expect it.
+class RestoresInput {
+ public:
+  RestoresInput();
+  ~RestoresInput();
+  RestoresInput(const RestoresInput&) = delete;
+  RestoresInput& operator=(const RestoresInput&) = delete;
+
+ private:
+  unsigned long focus_ = 0;
+  int revert_ = 0;
+  int pointer_x_ = 0, pointer_y_ = 0;
+};
+
 }  // namespace ui::screen
