@@ -343,8 +343,10 @@ TEST(ThemeSwitch, TheDarkThemeChangesOnlyWhatTheThemeDraws) {
   ui::screen::TypeText("Words to sing");
   Gtk::Widget& generate = window->btnGenerate()->Widget();
   ui::screen::Click(generate, 10, generate.get_allocated_height() / 2);
-  // The keys back in the lyrics box, and the pointer off every control.
-  ui::screen::Click(lyrics, 30, 8);
+  // The keys back in the lyrics box (clicked away from the first click, or
+  // the two make a double click that selects a word), and the pointer off
+  // every control.
+  ui::screen::Click(lyrics, 300, 200);
   ui::screen::Click(gtk, 6, ui::RectIn(lyrics, gtk).get_y() + 100);
   ASSERT_TRUE(window->txtLyrics()->GtkTextView().has_focus());
 

@@ -135,16 +135,11 @@ RestoresInput::RestoresInput() {
   ::Window focus = 0;
   XGetInputFocus(display, &focus, &revert_);
   focus_ = focus;
-  ::Window root = 0, child = 0;
-  int x = 0, y = 0;
-  unsigned mask = 0;
-  XQueryPointer(display, DefaultRootWindow(display), &root, &child, &pointer_x_, &pointer_y_, &x,
-                &y, &mask);
 }
 
 RestoresInput::~RestoresInput() {
   Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
-  XTestFakeMotionEvent(display, -1, pointer_x_, pointer_y_, CurrentTime);
+  XTestFakeMotionEvent(display, -1, 0, 0, CurrentTime);
   // A window that has gone since leaves the focus to the pointer.
   XWindowAttributes attributes;
   gdk_x11_display_error_trap_push(gdk_display_get_default());

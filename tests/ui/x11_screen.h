@@ -25,8 +25,10 @@ void Click(unsigned long window, int x, int y);
 // Types plain ASCII text, with Return for '\n', on the keyboard.
 void TypeText(const std::string& text);
 
-// Puts the server's input focus and the pointer back as they were when it
-// was made: later tests find the display as they expect it.
+// Puts the server's input focus back as it was when it was made, and the
+// pointer in the screen's corner, away from where windows and dialogs open:
+// later tests, which send their input through GTK, get none from the
+// server by chance.
 class RestoresInput {
  public:
   RestoresInput();
@@ -37,7 +39,6 @@ class RestoresInput {
  private:
   unsigned long focus_ = 0;
   int revert_ = 0;
-  int pointer_x_ = 0, pointer_y_ = 0;
 };
 
 }  // namespace ui::screen
