@@ -34,7 +34,6 @@ fi
 # session bus: the tests need none.
 export GSETTINGS_BACKEND=memory
 export NO_AT_BRIDGE=1
-export GTK_THEME=Adwaita
 export LANG=C.UTF-8
 
 # Each test program gives itself a HOME, XDG folders and TMPDIR of its own and

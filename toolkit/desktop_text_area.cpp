@@ -352,6 +352,12 @@ bool DesktopTextArea::SpellChecking() const {
          gspell_checker_get_language(checker) != nullptr;
 }
 
+void DesktopTextArea::SetAllowFocusRing(bool v) {
+  AllowFocusRing = v;
+  // The window draws the ring round the area.
+  if (Gtk::Widget* parent = scroller_.get_parent()) parent->queue_draw();
+}
+
 void DesktopTextArea::SetHasBorder(bool v) {
   HasBorder = v;
   scroller_.set_shadow_type(v ? Gtk::SHADOW_IN : Gtk::SHADOW_NONE);

@@ -24,6 +24,8 @@ class DesktopTextArea : public DesktopTextControl {
   const EventList& Events() const override;
   Gtk::Widget& Widget() override { return scroller_; }
   Gtk::Widget& FocusWidget() override { return view_; }
+  // The theme marks a focused entry, but not a focused text view.
+  bool DrawsFocusRing() const override { return AllowFocusRing; }
 
   std::string Text() const override;
   void SetText(std::string text) override;
@@ -56,6 +58,7 @@ class DesktopTextArea : public DesktopTextControl {
   void SetAllowTabs(bool v) override;
   void SetAllowSpellChecking(bool v) override;
   void SetHasBorder(bool v) override;
+  void SetAllowFocusRing(bool v) override;
   // Whether misspelt words are being marked now.
   bool SpellChecking() const;
 
@@ -66,6 +69,7 @@ class DesktopTextArea : public DesktopTextControl {
  protected:
   WidgetStyle& Style() override { return style_; }
   std::string FontNode() const override { return "textview"; }
+  std::string TextColorNode() const override { return "textview text"; }
   std::string BackgroundNode() const override { return "textview text"; }
 
  private:

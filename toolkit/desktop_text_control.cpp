@@ -11,7 +11,7 @@ const PropertyTable& DesktopTextControl::ClassProperties() {
           Prop<C>("ReadOnly", &C::SetReadOnly),
           Prop<C>("Format", &C::Format),
           Prop<C>("HasBorder", &C::SetHasBorder),
-          Prop<C>("AllowFocusRing", &C::AllowFocusRing),
+          Prop<C>("AllowFocusRing", &C::SetAllowFocusRing),
           Prop<C>("AllowTabs", &C::SetAllowTabs),
           Prop<C>("TextAlignment", &C::SetTextAlignment),
           Prop<C>("AllowSpellChecking", &C::SetAllowSpellChecking),
@@ -29,7 +29,11 @@ void DesktopTextControl::SetBackgroundColor(ColorGroupRef color) {
 
 void DesktopTextControl::SetTextColor(ColorGroupRef color) {
   text_color_ = std::move(color);
-  Style().Set(FontNode(), "color", text_color_ ? CssColor(text_color_->Light()) : "");
+  const std::string css = text_color_ ? CssColor(text_color_->Light()) : "";
+  const WidgetStyle::Batch batch;
+  Style().Set(TextColorNode(), "color", css);
+  // The caret too: a dark theme's light caret vanishes on a light box.
+  Style().Set(TextColorNode(), "caret-color", css);
 }
 
 }  // namespace toolkit

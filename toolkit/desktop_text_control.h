@@ -48,12 +48,15 @@ class DesktopTextControl : public DesktopUIControl {
   virtual void SetAllowTabs(bool v) { AllowTabs = v; }
   virtual void SetAllowSpellChecking(bool v) { AllowSpellChecking = v; }
   virtual void SetHasBorder(bool v) { HasBorder = v; }
+  virtual void SetAllowFocusRing(bool v) { AllowFocusRing = v; }
   virtual void SetMaximumCharactersAllowed(std::int64_t v) { MaximumCharactersAllowed = v; }
 
  protected:
   virtual WidgetStyle& Style() = 0;
-  // The CSS nodes that carry the font, the text colour and the background.
+  // The CSS nodes that carry the font, the text colour and the background:
+  // the nodes the theme itself paints them on, or the theme's colours win.
   virtual std::string FontNode() const = 0;
+  virtual std::string TextColorNode() const { return FontNode(); }
   virtual std::string BackgroundNode() const = 0;
 
  private:

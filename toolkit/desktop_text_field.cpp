@@ -61,6 +61,15 @@ void DesktopTextField::SetHasBorder(bool v) {
   entry_.set_has_frame(v);
 }
 
+void DesktopTextField::SetAllowFocusRing(bool v) {
+  AllowFocusRing = v;
+  // The theme's focus ring of an entry is its border and an inner shadow;
+  // without a ring, a focused field looks as an unfocused one.
+  const WidgetStyle::Batch batch;
+  style_.Set("entry:focus", "border-color", v ? "" : "@borders");
+  style_.Set("entry:focus", "box-shadow", v ? "" : "none");
+}
+
 void DesktopTextField::SetMaximumCharactersAllowed(std::int64_t v) {
   MaximumCharactersAllowed = v;
   entry_.set_max_length(v > 0 && v < INT_MAX ? static_cast<int>(v) : 0);

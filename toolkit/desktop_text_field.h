@@ -25,6 +25,7 @@ class DesktopTextField : public DesktopTextControl {
   void SetPassword(bool v) { entry_.set_visibility(!v); }
   void SetHint(std::string v) { entry_.set_placeholder_text(v); }
   void SetHasBorder(bool v) override;
+  void SetAllowFocusRing(bool v) override;
   void SetMaximumCharactersAllowed(std::int64_t v) override;
   void SetTextAlignment(std::int64_t v) override;
   Gtk::Entry& GtkEntry() { return entry_; }

@@ -109,6 +109,9 @@ class DesktopUIControl : public DesktopObject {
 
   // The widget that takes the keyboard focus, when it is not Widget().
   virtual Gtk::Widget& FocusWidget() { return Widget(); }
+  // Whether the window draws a focus ring round the control while it has
+  // the focus: for controls whose widget shows none of its own.
+  virtual bool DrawsFocusRing() const { return false; }
 
  protected:
   void Relayout();

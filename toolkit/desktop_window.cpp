@@ -13,6 +13,7 @@
 #include "edit_commands.h"
 #include "exceptions.h"
 #include "runtime.h"
+#include "style.h"
 
 namespace toolkit {
 
@@ -141,13 +142,34 @@ void DesktopWindow::ApplyBackground() {
   }
   if (!HasBackgroundColor || !background_) {
     css_->load_from_data("");
+  } else {
+    const Color c = background_->Light();
+    char css[96];
+    std::snprintf(css, sizeof css, "window { background-color: rgba(%d,%d,%d,%.3f); }", c.Red(),
+                  c.Green(), c.Blue(), c.Opacity());
+    css_->load_from_data(css);
+  }
+  ApplyMenuBarColours();
+}
+
+// The menu bar lies on the window's background. Where the window has a
+// colour of its own, the theme's menu colours are meant for another
+// background (a dark theme's light labels on a light window): the bar's
+// labels then take black or white, whichever reads better on it.
+void DesktopWindow::ApplyMenuBarColours() {
+  if (!menu_bar_css_) menu_bar_css_ = Gtk::CssProvider::create();
+  if (!HasBackgroundColor || !background_) {
+    menu_bar_css_->load_from_data("");
     return;
   }
-  const Color c = background_->Light();
-  char css[96];
-  std::snprintf(css, sizeof css, "window { background-color: rgba(%d,%d,%d,%.3f); }", c.Red(),
-                c.Green(), c.Blue(), c.Opacity());
-  css_->load_from_data(css);
+  const Color back = background_->Light();
+  const std::string fg = CssColor(ReadableTextOn(back));
+  const std::string css = "menubar { background-color: " + CssColor(back) +
+                          "; }\n"
+                          "menubar > menuitem, menubar > menuitem:hover, "
+                          "menubar > menuitem:backdrop { color: " +
+                          fg + "; }\n";
+  menu_bar_css_->load_from_data(css);
 }
 
 void DesktopWindow::SetMenuBar(std::shared_ptr<DesktopMenuBar> bar) {
@@ -192,6 +214,14 @@ void DesktopWindow::BuildMenuWidgets() {
       submenu->append(*item);
     }
     menu_widget_->append(*top);
+  }
+  // Each widget's own sheet styles that widget only: the bar and each of
+  // its titles take the colours.
+  ApplyMenuBarColours();
+  menu_widget_->get_style_context()->add_provider(menu_bar_css_,
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  for (Gtk::Widget* top : menu_widget_->get_children()) {
+    top->get_style_context()->add_provider(menu_bar_css_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   }
   frame_.SetTop(menu_widget_);
   menu_widget_->show();

@@ -129,6 +129,7 @@ class DesktopWindow : public DesktopObject, public std::enable_shared_from_this<
   void ApplyGeometry();
   void ApplyBackground();
   void BuildMenuWidgets();
+  void ApplyMenuBarColours();
   void UpdateMenuSensitivity();
   bool OnKeyPress(GdkEventKey* event);
   bool OnDelete(GdkEventAny* event);
@@ -140,6 +141,7 @@ class DesktopWindow : public DesktopObject, public std::enable_shared_from_this<
   Gtk::MenuBar* menu_widget_ = nullptr;
   Glib::RefPtr<Gtk::AccelGroup> accel_group_;
   Glib::RefPtr<Gtk::CssProvider> css_;
+  Glib::RefPtr<Gtk::CssProvider> menu_bar_css_;
   std::vector<std::unique_ptr<DesktopUIControl>> controls_;
   std::map<std::string, DesktopUIControl*> by_name_;
   std::map<std::string, std::function<bool()>> menu_handlers_;

@@ -48,6 +48,17 @@ void LockLayout::AddControl(DesktopUIControl& control) {
   children_.push_back(Child{&widget, &control});
   widget.set_parent(*this);
   if (control.Visible()) widget.show();
+  // The focus ring is drawn here, round the control, when its focus
+  // changes. Bound to the layout, so the slots go with it.
+  control.FocusWidget().signal_focus_in_event().connect(
+      sigc::mem_fun(*this, &LockLayout::OnControlFocus), false);
+  control.FocusWidget().signal_focus_out_event().connect(
+      sigc::mem_fun(*this, &LockLayout::OnControlFocus), false);
+}
+
+bool LockLayout::OnControlFocus(GdkEventFocus*) {
+  queue_draw();
+  return false;
 }
 
 void LockLayout::on_add(Gtk::Widget* widget) {
@@ -136,6 +147,43 @@ void LockLayout::UpdateFocusChain() {
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
   set_focus_chain(chain);
   G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
+bool LockLayout::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
+  Gtk::Container::on_draw(cr);
+  for (const Child& child : children_) {
+    if (child.control == nullptr || !child.widget->get_visible()) continue;
+    if (child.control->DrawsFocusRing() && child.control->FocusWidget().has_focus()) {
+      DrawFocusRing(cr, child);
+    }
+  }
+  return false;
+}
+
+// A solid ring in the theme's selection colour, over the control's own
+// frame and two pixels out into the window round it, where the text inside
+// stays clear of it.
+void LockLayout::DrawFocusRing(const Cairo::RefPtr<Cairo::Context>& cr, const Child& child) {
+  constexpr int kOutside = 2;
+  constexpr int kInside = 1;
+  Gdk::RGBA colour;
+  if (!child.control->FocusWidget().get_style_context()->lookup_color("theme_selected_bg_color",
+                                                                      colour)) {
+    colour.set("#3584E4");
+  }
+  const Gtk::Allocation mine = get_allocation();
+  const Gtk::Allocation a = child.widget->get_allocation();
+  const int x = a.get_x() - mine.get_x(), y = a.get_y() - mine.get_y();
+  cr->save();
+  cr->set_antialias(Cairo::ANTIALIAS_NONE);
+  cr->set_fill_rule(Cairo::FILL_RULE_EVEN_ODD);
+  cr->rectangle(x - kOutside, y - kOutside, a.get_width() + 2 * kOutside,
+                a.get_height() + 2 * kOutside);
+  cr->rectangle(x + kInside, y + kInside, a.get_width() - 2 * kInside,
+                a.get_height() - 2 * kInside);
+  cr->set_source_rgb(colour.get_red(), colour.get_green(), colour.get_blue());
+  cr->fill();
+  cr->restore();
 }
 
 }  // namespace toolkit

@@ -43,6 +43,7 @@ class LockLayout : public Gtk::Container {
   void get_preferred_width_for_height_vfunc(int height, int& minimum, int& natural) const override;
   void get_preferred_height_for_width_vfunc(int width, int& minimum, int& natural) const override;
   void on_size_allocate(Gtk::Allocation& allocation) override;
+  bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
 
  private:
   struct Child {
@@ -50,6 +51,8 @@ class LockLayout : public Gtk::Container {
     DesktopUIControl* control;
   };
   std::vector<Child> children_;
+  void DrawFocusRing(const Cairo::RefPtr<Cairo::Context>& cr, const Child& child);
+  bool OnControlFocus(GdkEventFocus* event);
   int design_width_ = 0;
   int design_height_ = 0;
   int minimum_width_ = 0;

@@ -1,5 +1,7 @@
 #include "style.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -76,6 +78,27 @@ std::string CssColor(Color color) {
                   color.Blue(), color.Opacity());
   }
   return text;
+}
+
+namespace {
+
+double RelativeLuminance(Color c) {
+  const auto channel = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.RedF()) + 0.7152 * channel(c.GreenF()) + 0.0722 * channel(c.BlueF());
+}
+
+}  // namespace
+
+double ContrastRatio(Color a, Color b) {
+  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Color ReadableTextOn(Color background) {
+  const Color black = Color::RGB(0x000000), white = Color::RGB(0xFFFFFF);
+  return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
 namespace {

@@ -48,6 +48,11 @@ class WidgetStyle {
 
 std::string CssColor(Color color);
 
+// The WCAG contrast ratio of two opaque colours, 1 to 21.
+double ContrastRatio(Color a, Color b);
+// Black or white, whichever reads better on `background`.
+Color ReadableTextOn(Color background);
+
 // CSS font declarations for a font name ("System" is the desktop's font), a
 // size in points (0 the default) and the three styles.
 struct FontSpec {

@@ -123,7 +123,6 @@ class ControlsLook : public testing::Test {
 TEST_F(ControlsLook, WindowLabelsFieldsAndAreasShowTheirColours) {
   auto window = MainWindow();
   const Shot shot = Take(*window);
-  ui::SavePng(shot.surface, "main_window.png");
   ASSERT_EQ(shot.surface->get_width(), 1100);
 
   // The window's background, between the controls.
@@ -250,7 +249,6 @@ TEST_F(ControlsLook, DarkAppearanceLeavesTheButtonColoursAsTheyAre) {
   Gtk::Settings::get_default()->property_gtk_application_prefer_dark_theme() = true;
   ui::Pump(50);
   const Shot shot = Take(*window);
-  ui::SavePng(shot.surface, "main_window_dark.png");
   for (const ButtonColours& c : kEnabledButtons) {
     ExpectButtonLook(shot, ButtonNamed(*window, c.name), c.face, c.edge);
   }
