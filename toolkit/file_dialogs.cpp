@@ -3,6 +3,8 @@
 #include <gtkmm/filechooserdialog.h>
 #include <gtkmm/filefilter.h>
 
+#include <cstring>
+
 #include "file_type.h"
 #include "modal.h"
 #include "text.h"
@@ -10,6 +12,27 @@
 namespace toolkit {
 
 namespace {
+
+// The name to test against the extensions: the file name's own bytes when
+// the chooser gives them (GLib's display name of a name that is not UTF-8
+// is changed and has a note appended), else its display name. GTK fills only
+// the fields that `contains` names, and some of its callers (the location
+// entry's completion) leave the others unset: nothing else is read.
+const char* NameToMatch(const GtkFileFilterInfo& info) {
+  if ((info.contains & GTK_FILE_FILTER_FILENAME) != 0 && info.filename != nullptr) {
+    const char* slash = std::strrchr(info.filename, '/');
+    return slash != nullptr ? slash + 1 : info.filename;
+  }
+  if ((info.contains & GTK_FILE_FILTER_DISPLAY_NAME) != 0) return info.display_name;
+  return nullptr;
+}
+
+gboolean FilterAccepts(const GtkFileFilterInfo* info, gpointer data) {
+  const char* name = info != nullptr ? NameToMatch(*info) : nullptr;
+  if (name == nullptr) return FALSE;
+  // Extensions match whatever their letter case, as FileTypeAccepts does.
+  return FileTypeAccepts(*static_cast<const std::string*>(data), name) ? TRUE : FALSE;
+}
 
 void AddFilter(Gtk::FileChooserDialog& dialog, const std::string& type_name) {
   if (type_name.empty()) return;
@@ -20,11 +43,11 @@ void AddFilter(Gtk::FileChooserDialog& dialog, const std::string& type_name) {
     label += " (" + ReplaceAll(type->extensions, ";", ", ") + ")";
   }
   filter->set_name(label);
-  // Extensions match whatever their letter case, as FileTypeAccepts does.
-  filter->add_custom(Gtk::FILE_FILTER_DISPLAY_NAME,
-                     [type_name](const Gtk::FileFilter::Info& info) {
-                       return FileTypeAccepts(type_name, info.display_name);
-                     });
+  gtk_file_filter_add_custom(
+      filter->gobj(),
+      static_cast<GtkFileFilterFlags>(GTK_FILE_FILTER_FILENAME | GTK_FILE_FILTER_DISPLAY_NAME),
+      &FilterAccepts, new std::string(type_name),
+      [](gpointer data) { delete static_cast<std::string*>(data); });
   dialog.add_filter(filter);
 }
 
