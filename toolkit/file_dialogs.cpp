@@ -2,8 +2,12 @@
 
 #include <gtkmm/filechooserdialog.h>
 #include <gtkmm/filefilter.h>
+#include <gtkmm/label.h>
+#include <glibmm/fileutils.h>
+#include <glibmm/miscutils.h>
 
 #include <cstring>
+#include <map>
 
 #include "file_type.h"
 #include "modal.h"
@@ -51,20 +55,41 @@ void AddFilter(Gtk::FileChooserDialog& dialog, const std::string& type_name) {
   dialog.add_filter(filter);
 }
 
+// The folder last chosen in each dialog while the program runs, by the
+// dialog's kind and title.
+std::map<std::string, std::string>& ChosenFolders() {
+  static std::map<std::string, std::string> folders;
+  return folders;
+}
+
 FolderItemRef Run(Gtk::FileChooserDialog& dialog, const FolderItemDialog& settings,
                   const char* accept) {
   dialog.add_button("_Cancel", Gtk::RESPONSE_CANCEL);
   dialog.add_button(accept, Gtk::RESPONSE_ACCEPT);
   dialog.set_default_response(Gtk::RESPONSE_ACCEPT);
   AddFilter(dialog, settings.Filter);
+  // The prompt is a line of text in the dialog, beside the filter.
   if (!settings.PromptText.empty()) {
-    // GTK's chooser has no prompt line of its own: the title bar carries it
-    // when no title was given, otherwise it goes below the title as a tooltip.
-    dialog.set_tooltip_text(settings.PromptText);
+    auto* prompt = Gtk::manage(new Gtk::Label(settings.PromptText));
+    prompt->set_line_wrap(true);
+    prompt->set_xalign(0.0f);
+    prompt->show();
+    dialog.set_extra_widget(*prompt);
   }
-  if (RunModal(dialog) != Gtk::RESPONSE_ACCEPT) return nullptr;
+  // The dialog opens where the user last chose a file in it, else in the
+  // working directory; never in the recently used files.
+  const std::string key = std::string(accept) + "\n" + dialog.get_title();
+  const auto chosen = ChosenFolders().find(key);
+  const std::string folder =
+      chosen != ChosenFolders().end() && Glib::file_test(chosen->second, Glib::FILE_TEST_IS_DIR)
+          ? chosen->second
+          : Glib::get_current_dir();
+  dialog.set_current_folder(folder);
+  const int response = RunModal(dialog);
+  if (response != Gtk::RESPONSE_ACCEPT) return nullptr;
   const std::string path = dialog.get_filename();
   if (path.empty()) return nullptr;
+  ChosenFolders()[key] = Glib::path_get_dirname(path);
   return std::make_shared<FolderItem>(path);
 }
 
