@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <stdexcept>
 
 #include "chooser_support.h"
 #include "custom_buttons/desktop_custom_button.h"
@@ -334,39 +335,46 @@ TEST(FileDialogFolders, StartInTheWorkingDirectoryThenWhereTheUserChose) {
   EnsureProgramStarted();
   TempDir work, other;
   WriteBytes(other / "take.txt", "");
-  char saved[PATH_MAX];
-  ASSERT_NE(::getcwd(saved, sizeof saved), nullptr);
-  ASSERT_EQ(::chdir(work.Path().c_str()), 0);
+  struct WorkingDirectory {
+    explicit WorkingDirectory(const std::string& path) {
+      if (::getcwd(saved, sizeof saved) == nullptr || ::chdir(path.c_str()) != 0) {
+        throw std::runtime_error("cannot change the working directory");
+      }
+    }
+    ~WorkingDirectory() { (void)!::chdir(saved); }
+    char saved[PATH_MAX];
+  } in_work(work.Path());
 
+  // Shows the dialog; the user types `path` and Enter, or presses Escape.
   std::vector<std::string> folders;
-  auto show = [&](toolkit::FolderItemDialog& dialog, const std::string& type) {
+  auto show = [&](toolkit::FolderItemDialog& dialog, const std::string& path) {
     x11_input::DialogScript script({Answering([&](Gtk::FileChooserDialog& d) {
       Until([&] { return !d.get_current_folder().empty(); }, "a folder shown");
       folders.push_back(d.get_current_folder());
       ASSERT_TRUE(x11_input::Focus(d));
-      if (type.empty()) {
+      if (path.empty()) {
         x11_input::Key("Escape");
         EXPECT_TRUE(x11_input::WaitForResponse(d));
       } else {
-        ChooseByName(d, type);
+        ChooseByName(d, path);
       }
     })});
-    return dialog.ShowModal();
+    const toolkit::FolderItemRef file = dialog.ShowModal();
+    return file != nullptr ? file->NativePath() : "<none>";
   };
   toolkit::OpenFileDialog open;
   open.Title = "Choose a Take";
   toolkit::SaveFileDialog save;
   save.Title = "Keep a Take";
   save.SuggestedFileName = "new.txt";
-  EXPECT_EQ(show(open, ""), nullptr);
-  const auto chosen = show(open, other / "take.txt");
-  ASSERT_NE(chosen, nullptr);
-  EXPECT_EQ(chosen->NativePath(), other / "take.txt");
-  EXPECT_EQ(show(open, ""), nullptr);
-  EXPECT_EQ(show(save, ""), nullptr);
-  EXPECT_EQ(folders,
-            (std::vector<std::string>{work.Path(), work.Path(), other.Path(), work.Path()}));
-  ASSERT_EQ(::chdir(saved), 0);
+  EXPECT_EQ(show(open, ""), "<none>");
+  EXPECT_EQ(show(open, other / "take.txt"), other / "take.txt");
+  EXPECT_EQ(show(open, ""), "<none>");
+  EXPECT_EQ(show(save, ""), "<none>");
+  EXPECT_EQ(show(save, other / "kept.txt"), other / "kept.txt");
+  EXPECT_EQ(show(save, ""), "<none>");
+  EXPECT_EQ(folders, (std::vector<std::string>{work.Path(), work.Path(), other.Path(),
+                                               work.Path(), work.Path(), other.Path()}));
 }
 
 }  // namespace
