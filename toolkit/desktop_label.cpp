@@ -1,5 +1,7 @@
 #include "desktop_label.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,7 +61,16 @@ const EventList& DesktopLabel::Events() const {
   return events;
 }
 
-void DesktopLabel::SetText(std::string text) { label_.set_text(text); }
+void DesktopLabel::SetText(std::string text) {
+  // GTK draws UTF-8 only: a file name in another encoding shows its
+  // undecodable bytes as replacement characters.
+  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    text = valid;
+    g_free(valid);
+  }
+  label_.set_text(text);
+}
 
 void DesktopLabel::SetTextColor(ColorGroupRef color) {
   text_color_ = std::move(color);

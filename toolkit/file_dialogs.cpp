@@ -2,6 +2,12 @@
 
 #include <gtkmm/filechooserdialog.h>
 #include <gtkmm/filefilter.h>
+#include <gtkmm/label.h>
+#include <glibmm/fileutils.h>
+#include <glibmm/miscutils.h>
+
+#include <cstring>
+#include <map>
 
 #include "file_type.h"
 #include "modal.h"
@@ -10,6 +16,27 @@
 namespace toolkit {
 
 namespace {
+
+// The name to test against the extensions: the file name's own bytes when
+// the chooser gives them (GLib's display name of a name that is not UTF-8
+// is changed and has a note appended), else its display name. GTK fills only
+// the fields that `contains` names, and some of its callers (the location
+// entry's completion) leave the others unset: nothing else is read.
+const char* NameToMatch(const GtkFileFilterInfo& info) {
+  if ((info.contains & GTK_FILE_FILTER_FILENAME) != 0 && info.filename != nullptr) {
+    const char* slash = std::strrchr(info.filename, '/');
+    return slash != nullptr ? slash + 1 : info.filename;
+  }
+  if ((info.contains & GTK_FILE_FILTER_DISPLAY_NAME) != 0) return info.display_name;
+  return nullptr;
+}
+
+gboolean FilterAccepts(const GtkFileFilterInfo* info, gpointer data) {
+  const char* name = info != nullptr ? NameToMatch(*info) : nullptr;
+  if (name == nullptr) return FALSE;
+  // Extensions match whatever their letter case, as FileTypeAccepts does.
+  return FileTypeAccepts(*static_cast<const std::string*>(data), name) ? TRUE : FALSE;
+}
 
 void AddFilter(Gtk::FileChooserDialog& dialog, const std::string& type_name) {
   if (type_name.empty()) return;
@@ -20,12 +47,19 @@ void AddFilter(Gtk::FileChooserDialog& dialog, const std::string& type_name) {
     label += " (" + ReplaceAll(type->extensions, ";", ", ") + ")";
   }
   filter->set_name(label);
-  // Extensions match whatever their letter case, as FileTypeAccepts does.
-  filter->add_custom(Gtk::FILE_FILTER_DISPLAY_NAME,
-                     [type_name](const Gtk::FileFilter::Info& info) {
-                       return FileTypeAccepts(type_name, info.display_name);
-                     });
+  gtk_file_filter_add_custom(
+      filter->gobj(),
+      static_cast<GtkFileFilterFlags>(GTK_FILE_FILTER_FILENAME | GTK_FILE_FILTER_DISPLAY_NAME),
+      &FilterAccepts, new std::string(type_name),
+      [](gpointer data) { delete static_cast<std::string*>(data); });
   dialog.add_filter(filter);
+}
+
+// The folder last chosen in each dialog while the program runs, by the
+// dialog's kind and title.
+std::map<std::string, std::string>& ChosenFolders() {
+  static std::map<std::string, std::string> folders;
+  return folders;
 }
 
 FolderItemRef Run(Gtk::FileChooserDialog& dialog, const FolderItemDialog& settings,
@@ -34,14 +68,28 @@ FolderItemRef Run(Gtk::FileChooserDialog& dialog, const FolderItemDialog& settin
   dialog.add_button(accept, Gtk::RESPONSE_ACCEPT);
   dialog.set_default_response(Gtk::RESPONSE_ACCEPT);
   AddFilter(dialog, settings.Filter);
+  // The prompt is a line of text in the dialog, beside the filter.
   if (!settings.PromptText.empty()) {
-    // GTK's chooser has no prompt line of its own: the title bar carries it
-    // when no title was given, otherwise it goes below the title as a tooltip.
-    dialog.set_tooltip_text(settings.PromptText);
+    auto* prompt = Gtk::manage(new Gtk::Label(settings.PromptText));
+    prompt->set_line_wrap(true);
+    prompt->set_xalign(0.0f);
+    prompt->show();
+    dialog.set_extra_widget(*prompt);
   }
-  if (RunModal(dialog) != Gtk::RESPONSE_ACCEPT) return nullptr;
+  // The dialog opens where the user last chose a file in it, else in the
+  // working directory; never in the recently used files.
+  const std::string key = std::string(accept) + "\n" + dialog.get_title();
+  const auto chosen = ChosenFolders().find(key);
+  const std::string folder =
+      chosen != ChosenFolders().end() && Glib::file_test(chosen->second, Glib::FILE_TEST_IS_DIR)
+          ? chosen->second
+          : Glib::get_current_dir();
+  dialog.set_current_folder(folder);
+  const int response = RunModal(dialog);
+  if (response != Gtk::RESPONSE_ACCEPT) return nullptr;
   const std::string path = dialog.get_filename();
   if (path.empty()) return nullptr;
+  ChosenFolders()[key] = Glib::path_get_dirname(path);
   return std::make_shared<FolderItem>(path);
 }
 
