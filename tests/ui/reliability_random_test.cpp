@@ -286,6 +286,9 @@ class RandomSession {
     for (std::uint64_t i = 0; i < n; ++i) {
       const Edit& e = OneOf(edits);
       ui::Key(w_->GtkWindow(), e.key, e.modifiers);
+      // Each paste may double the text: bounded after every key, not only
+      // after the step, or four pastes make it sixteen times the bound.
+      KeepTextsBounded();
     }
     for (const ui::SeenDialog& d : answerer.Seen()) messages_.push_back(d.text);
   }
