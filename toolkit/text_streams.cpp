@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,12 @@ namespace {
 [[noreturn]] void ThrowSystemError(int error) { throw IOException(std::strerror(error)); }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+[[noreturn]] void ThrowTooLarge(std::size_t most) {
+  const std::string size = most % 1024 == 0 ? std::to_string(most / 1024) + " KB"
+                                            : std::to_string(most) + " bytes";
+  throw IOException("The file is larger than " + size + ".");
+}
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -91,6 +98,11 @@ void TextInputStream::Load() {
   if (!EqualsIgnoreCase(Encoding, "UTF-8")) {
     throw IOException("Unsupported text encoding: " + Encoding);
   }
+  if (MaximumLength > 0) {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) ThrowSystemError(errno);
+    if (static_cast<std::uintmax_t>(st.st_size) > MaximumLength) ThrowTooLarge(MaximumLength);
+  }
   std::string bytes;
   char buffer[65536];
   for (;;) {
@@ -101,6 +113,8 @@ void TextInputStream::Load() {
     }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
+    // The size seen above may be stale or, for some files, not the size at all.
+    if (MaximumLength > 0 && bytes.size() > MaximumLength) ThrowTooLarge(MaximumLength);
   }
   if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
   if (!IsValidUtf8Text(bytes)) throw IOException("The file is not UTF-8 text.");

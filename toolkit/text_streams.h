@@ -21,6 +21,10 @@ class TextInputStream {
 
   // Only UTF-8 is decoded; reading under any other name fails.
   std::string Encoding = "UTF-8";
+  // The most bytes the file may hold, 0 for no limit. A larger file is
+  // refused on the first read, before its content is read, and a file that
+  // grows past it while it is read is refused as well.
+  std::size_t MaximumLength = 0;
 
   // Everything not read yet.
   std::string ReadAll();
