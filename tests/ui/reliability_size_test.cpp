@@ -300,9 +300,12 @@ TEST_F(ReliabilitySize, LyricsAtTheLimitsKeepTheWindowResponsive) {
       {"lines of 256 characters", long_lines},
   };
 #if defined(__SANITIZE_ADDRESS__)
-  const double slower = 4.0;  // the sanitised build runs several times slower
+  // The sanitised build is ten to forty times slower here (Pango's many small
+  // allocations), which says nothing of the program's own speed: the times
+  // are checked in the normal build only.
+  const bool timed = false;
 #else
-  const double slower = 1.0;
+  const bool timed = true;
 #endif
   TempDir dir;
   for (const Case& c : cases) {
@@ -333,7 +336,7 @@ TEST_F(ReliabilitySize, LyricsAtTheLimitsKeepTheWindowResponsive) {
     ASSERT_TRUE(RunUntilIdle(120.0));
     ASSERT_TRUE(Peer::IsPlaying(*w));
     const std::size_t lines = Peer::GetLyricLines(*w).size();
-    const double limit_ms = (lines <= 100 ? 2.0 : lines <= 1000 ? 5.0 : 50.0) * slower;
+    const double limit_ms = lines <= 100 ? 2.0 : lines <= 1000 ? 5.0 : 50.0;
     std::vector<double> took;
     double press_stall = 0;
     for (int i = 0; i < 9; ++i) {
@@ -348,9 +351,11 @@ TEST_F(ReliabilitySize, LyricsAtTheLimitsKeepTheWindowResponsive) {
                 "Space press; Space median %.2f ms [%.2f-%.2f], limit %.0f ms\n",
                 c.name, lines, load_stall * 1000, press_stall * 1000, took[took.size() / 2],
                 took.front(), took.back(), limit_ms);
-    EXPECT_LT(load_stall, 1.0 * slower);
-    EXPECT_LT(press_stall, 1.0 * slower);
-    EXPECT_LT(took[took.size() / 2], limit_ms);
+    if (timed) {
+      EXPECT_LT(load_stall, 1.0);
+      EXPECT_LT(press_stall, 1.0);
+      EXPECT_LT(took[took.size() / 2], limit_ms);
+    }
     files_ui::PressAnswering(w->btnStop(), {});
   }
 }
