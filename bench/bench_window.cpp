@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
+#include <glibmm/main.h>
 #include <gtkmm/textview.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,10 +40,16 @@ struct Fixtures {
   std::string mp3;         // ten minutes
   std::string wav;         // one minute
   std::string lyrics_10mb;
+  std::string lyrics_most;  // as large as Load Lyrics Text takes
 };
 Fixtures& Files() {
   static Fixtures f;
   return f;
+}
+
+double FileBytes(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<double>(st.st_size) : 0.0;
 }
 
 std::shared_ptr<class winMain>& Window() {
@@ -77,7 +85,19 @@ gboolean OnDialogResponse(GSignalInvocationHint*, guint, const GValue*, gpointer
   }
   return TRUE;
 }
+// The moment the last message box was shown.
+Clock::time_point g_message_at;
+bool g_message_seen = false;
+gboolean OnMessageMapped(GSignalInvocationHint*, guint, const GValue* params, gpointer) {
+  if (GTK_IS_MESSAGE_DIALOG(g_value_get_object(&params[0]))) {
+    g_message_at = Clock::now();
+    g_message_seen = true;
+  }
+  return TRUE;
+}
 void WatchDialogResponses() {
+  g_signal_add_emission_hook(g_signal_lookup("map", GTK_TYPE_WIDGET), 0, &OnMessageMapped, nullptr,
+                             nullptr);
   g_type_class_unref(g_type_class_ref(GTK_TYPE_DIALOG));
   g_signal_add_emission_hook(g_signal_lookup("response", GTK_TYPE_DIALOG), 0, &OnDialogResponse,
                              nullptr, nullptr);
@@ -311,19 +331,27 @@ void BM_LoadAudio(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAudio)->Apply([](benchmark::internal::Benchmark* b) { AddStatistics(b, 10); });
 
-// Load Lyrics Text of a 10 MB file, from the dialog's answer until the lyrics
-// area has painted the new text; "set_ms" until the text is in its buffer.
+// Load Lyrics Text, from the dialog's answer until the window is idle again:
+// the lyrics area has painted the new text, the preview has been rebuilt, and
+// GTK has laid out both text views in full. GTK lays a text view out from
+// idles at a priority above G_PRIORITY_LOW, each always ready while layout
+// remains, so an idle at G_PRIORITY_LOW added at the paint runs only once
+// all of that is done. "shown_ms" ends at the paint, "set_ms" when the text
+// is in the buffer. A file past the limits of Load Lyrics Text (the 10 MB
+// one) is refused: the time then runs until its message box is shown.
 void BM_LoadLyricsText(benchmark::State& state) {
   class winMain& w = *Window();
   Gtk::TextView& view = w.txtLyrics()->GtkTextView();
+  const bool refused = state.range(0) != 0;
+  const std::string& file = refused ? Files().lyrics_10mb : Files().lyrics_most;
   for (auto _ : state) {
     // A different file from the last: neither area keeps any of its text.
     w.txtLyrics()->SetText("");
     w.txtPreview()->SetText("");
     g_lyric_lines = -1;
     ui::Pump(50);
-    bool set = false, drawn = false;
-    Clock::time_point set_at, drawn_at;
+    bool set = false, drawn = false, idle = false;
+    Clock::time_point set_at, drawn_at, idle_at;
     auto changed = view.get_buffer()->signal_changed().connect([&] {
       if (!set && g_answered_seen && view.get_buffer()->get_char_count() > 0) {
         set = true;
@@ -335,30 +363,50 @@ void BM_LoadLyricsText(benchmark::State& state) {
           if (set && !drawn) {
             drawn = true;
             drawn_at = Clock::now();
+            Glib::signal_idle().connect(
+                [&] {
+                  idle = true;
+                  idle_at = Clock::now();
+                  return false;
+                },
+                G_PRIORITY_LOW);
           }
           return false;
         },
         true);
     g_answered_seen = false;
+    g_message_seen = false;
+    std::vector<std::string> messages;
     {
-      ui::DialogAnswerer answerer({"file:" + Files().lyrics_10mb});
+      ui::DialogAnswerer answerer({"file:" + file, "OK"});
       ClickOnly(w.btnLoadText());
-      RunLoopUntil([&] { return drawn; }, 20000);
+      RunLoopUntil([&] { return refused ? answerer.Seen().size() == 2 : idle; }, 600000);
+      for (const ui::SeenDialog& d : answerer.Seen()) messages.push_back(d.text);
     }
     changed.disconnect();
     draw.disconnect();
-    if (!drawn || !g_answered_seen ||
-        w.txtLyrics()->GtkTextView().get_buffer()->get_char_count() < 1000000) {
+    if (refused) {
+      if (!g_answered_seen || !g_message_seen || set || messages.size() != 2 ||
+          !messages[1].starts_with("Unable to load text file: ")) {
+        state.SkipWithError("the file was not refused");
+        return;
+      }
+      state.SetIterationTime(std::chrono::duration<double>(g_message_at - g_answered).count());
+      continue;
+    }
+    if (!idle || !g_answered_seen || messages.size() != 1 ||
+        w.txtLyrics()->GtkTextView().get_buffer()->get_char_count() < 100000) {
       state.SkipWithError("the lyrics text was not loaded and shown");
       return;
     }
-    state.SetIterationTime(std::chrono::duration<double>(drawn_at - g_answered).count());
+    state.SetIterationTime(std::chrono::duration<double>(idle_at - g_answered).count());
+    state.counters["shown_ms"] = Ms(drawn_at - g_answered);
     state.counters["set_ms"] = Ms(set_at - g_answered);
   }
+  state.counters["bytes"] = FileBytes(file);
 }
-BENCHMARK(BM_LoadLyricsText)->Apply([](benchmark::internal::Benchmark* b) {
-  AddStatistics(b, 5);
-});
+BENCHMARK(BM_LoadLyricsText)->ArgName("refused")->Arg(0)->Arg(1)->Apply(
+    [](benchmark::internal::Benchmark* b) { AddStatistics(b, 5); });
 
 // The session clock (winMain's elapsed time) against GStreamer's playback
 // position, 1 s and 5 s after Play: positive when the sound lags the clock.
@@ -404,10 +452,15 @@ void MakeFixtures() {
   f.mp3 = dir + "/ten-minutes.mp3";
   f.wav = dir + "/one-minute.wav";
   f.lyrics_10mb = dir + "/lyrics-10mb.txt";
+  f.lyrics_most = dir + "/lyrics-256kb.txt";
   const auto start = Clock::now();
   bench::EncodeTone(f.mp3, 600.0, "lamemp3enc");
   bench::EncodeTone(f.wav, 60.0, "wavenc");
   bench::WriteFile(f.lyrics_10mb, bench::LyricsTextOfSize(10u * 1024u * 1024u));
+  // The whole lines that fit in 256 KB, the most Load Lyrics Text takes.
+  std::string most = bench::LyricsTextOfSize(256u * 1024u);
+  most.resize(most.rfind('\n', 256u * 1024u));
+  bench::WriteFile(f.lyrics_most, most);
   std::fprintf(stderr, "fixtures made in %s in %.0f ms\n", dir.c_str(), Ms(Clock::now() - start));
 }
 

@@ -65,4 +65,16 @@ std::optional<LineRange> LyricLineRange(const std::string& text, std::int64_t in
   return found;
 }
 
+std::optional<std::int64_t> FirstLineLongerThan(const std::string& text, std::int64_t most) {
+  std::optional<std::int64_t> found;
+  std::int64_t number = 0;
+  ForEachRawLine(text, [&](std::string_view raw) {
+    ++number;
+    // A line of no more bytes than that cannot hold more characters.
+    if (static_cast<std::int64_t>(raw.size()) > most && CodePoints(raw) > most) found = number;
+    return !found;
+  });
+  return found;
+}
+
 }  // namespace lyricsync

@@ -24,4 +24,8 @@ struct LineRange {
 // LyricLines(text); nothing when there is no such entry.
 std::optional<LineRange> LyricLineRange(const std::string& text, std::int64_t index);
 
+// The number (from 1) of the first raw line of the text that holds more than
+// `most` characters (code points), line ending left out; nothing when none does.
+std::optional<std::int64_t> FirstLineLongerThan(const std::string& text, std::int64_t most);
+
 }  // namespace lyricsync

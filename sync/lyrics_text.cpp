@@ -2,6 +2,7 @@
 
 #include "app/file_type_group1.h"
 #include "main_window/win_main.h"
+#include "sync/lyric_lines_text.h"
 #include "sync/need.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/desktop_text_area.h"
@@ -10,6 +11,18 @@
 #include "toolkit/message_box.h"
 #include "toolkit/text.h"
 #include "toolkit/text_streams.h"
+
+namespace {
+
+// The most text the lyrics area and the preview stay responsive with (see
+// docs/performance.md). Past 256 KB of very short lines a Space press takes
+// longer than 50 ms; GTK lays out a whole line to place the highlight, so
+// each press costs a few microseconds per character of the line it marks, and
+// drawing a line of tens of thousands of characters takes seconds.
+constexpr std::size_t kMostLyricsBytes = 256 * 1024;
+constexpr std::int64_t kMostLyricsLineCharacters = 256;
+
+}  // namespace
 
 void winMain::btnLoadText_Pressed(DesktopCustomButton*) {
   toolkit::OpenFileDialog dialog;
@@ -23,8 +36,13 @@ void winMain::btnLoadText_Pressed(DesktopCustomButton*) {
   try {
     const auto stream = toolkit::TextInputStream::Open(file);
     stream->Encoding = "UTF-8";
+    stream->MaximumLength = kMostLyricsBytes;
     text = stream->ReadAll();
     stream->Close();
+    if (const auto line = lyricsync::FirstLineLongerThan(text, kMostLyricsLineCharacters)) {
+      throw toolkit::IOException("Line " + std::to_string(*line) + " is longer than " +
+                                 std::to_string(kMostLyricsLineCharacters) + " characters.");
+    }
   } catch (const toolkit::RuntimeException& error) {
     toolkit::MessageBox("Unable to load text file: " + error.Message());
     return;

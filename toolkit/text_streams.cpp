@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <csignal>
 #include <cstring>
 #include <utility>
@@ -20,6 +21,12 @@ namespace {
 [[noreturn]] void ThrowSystemError(int error) { throw IOException(std::strerror(error)); }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+[[noreturn]] void ThrowTooLarge(std::size_t most) {
+  const std::string size = most % 1024 == 0 ? std::to_string(most / 1024) + " KB"
+                                            : std::to_string(most) + " bytes";
+  throw IOException("The file is larger than " + size + ".");
+}
 
 // A write past the process's file-size limit must come back as an error
 // (EFBIG) rather than end the program, and with it the user's lyrics.
@@ -64,6 +71,11 @@ void TextInputStream::Begin() {
   if (!EqualsIgnoreCase(Encoding, "UTF-8")) {
     throw IOException("Unsupported text encoding: " + Encoding);
   }
+  if (MaximumLength > 0) {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) ThrowSystemError(errno);
+    if (static_cast<std::uintmax_t>(st.st_size) > MaximumLength) ThrowTooLarge(MaximumLength);
+  }
   while (content_.size() < kByteOrderMark.size() && ReadMore()) {
   }
   if (content_.starts_with(kByteOrderMark)) content_.erase(0, kByteOrderMark.size());
@@ -87,6 +99,9 @@ bool TextInputStream::ReadMore() {
       return false;
     }
     content_.append(buffer, static_cast<std::size_t>(n));
+    read_ += static_cast<std::size_t>(n);
+    // The size seen at the start may be stale or, for some files, not the size at all.
+    if (MaximumLength > 0 && read_ > MaximumLength) ThrowTooLarge(MaximumLength);
     return true;
   }
 }

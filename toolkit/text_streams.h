@@ -25,6 +25,10 @@ class TextInputStream {
 
   // Only UTF-8 is decoded; reading under any other name fails.
   std::string Encoding = "UTF-8";
+  // The most bytes the file may hold, 0 for no limit. A larger file is
+  // refused on the first read, before its content is read, and a file that
+  // grows past it while it is read is refused as well.
+  std::size_t MaximumLength = 0;
 
   // Everything not read yet.
   std::string ReadAll();
@@ -48,6 +52,7 @@ class TextInputStream {
   bool at_end_ = false;
   std::string content_;       // read; from position_ on not yet returned
   std::size_t position_ = 0;
+  std::size_t read_ = 0;  // bytes read from the file so far
 };
 
 // Writes a text file the way GIO replaces one (g_file_replace, no backup).

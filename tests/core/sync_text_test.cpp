@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,30 @@ TEST(SyncLyricLines, ListAndHighlightRanges) {
         EXPECT_EQ(got->length, want.second) << c.text << " #" << index;
       }
     }
+  }
+}
+
+TEST(SyncLyricLines, FirstLineLongerThanCountsCharactersPerLine) {
+  const std::string at(5, 'x'), over(6, 'x');
+  const struct {
+    std::string text;
+    std::optional<std::int64_t> line;
+  } cases[] = {
+      {"", std::nullopt},
+      {at, std::nullopt},
+      {over, 1},
+      {at + "\n" + at + "\r\n" + at + "\r" + at, std::nullopt},
+      {at + "\r\n" + at + "\n" + over + "\n" + over, 3},
+      {at + "\r" + over, 2},
+      {"\n\n\n" + over, 4},
+      // Characters, not bytes: five of two, three and four bytes each.
+      {"ééééé\n夜夜夜夜夜\n🎵🎵🎵🎵🎵", std::nullopt},
+      {"ab\n夜夜夜夜夜夜", 2},
+      // The line ending is not part of the line.
+      {at + "\r\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lyricsync::FirstLineLongerThan(c.text, 5), c.line) << c.text;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <gtkmm/menu.h>
 #include <gtkmm/textview.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -116,7 +117,8 @@ TEST_F(FilesLyricsText, ThePreviewShowsTheLyricsLoadedLast) {
 }
 
 TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
-  const std::string text = "Keep 1\nKeep 2\nKeep 3\nKeep 4\nKeep 5\nKeep 6\nKeep 7\nKeep 8\n";
+  std::string text;
+  for (int i = 1; i <= 16; ++i) text += "Keep " + std::to_string(i) + "\n";  // a stamp per case
   Lyrics().SetText(text);
   files_ui::StartSession(*window);
   ASSERT_TRUE(files_ui::SpaceStamps(*window));
@@ -128,6 +130,22 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
   ::chmod((dir / "locked.txt").c_str(), 0000);
   // Reading a process's memory from offset 0 fails with an I/O error.
   ASSERT_EQ(::symlink("/proc/self/mem", (dir / "unreadable.txt").c_str()), 0);
+  // Past what the lyrics area can show: 256 KB, and 256 characters in a line.
+  std::string over;
+  for (int i = 0; over.size() <= 256 * 1024; ++i) over += "Line " + std::to_string(i) + " of the song\n";
+  WriteBytes(dir / "over.txt", over);
+  {
+    // 200 MB that take no room on the disk.
+    const int fd = ::open((dir / "huge.txt").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 200 << 20), 0);
+    ::close(fd);
+  }
+  WriteBytes(dir / "long.txt", "Short\r\n" + std::string(257, 'x') + "\r\nShort\r\n");
+  std::string wide = "Short\n\n";
+  for (int i = 0; i < 257; ++i) wide += "\xE5\xA4\x9C";  // a CJK character, three bytes
+  WriteBytes(dir / "wide.txt", wide);
+  const std::string too_large = "Unable to load text file: The file is larger than 256 KB.";
   const std::string not_text = "Unable to load text file: The file is not UTF-8 text.";
   struct Case {
     std::vector<std::string> answers;
@@ -141,7 +159,14 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
        std::string("Unable to load text file: ") + std::strerror(EACCES)},
       {{"file:" + (dir / "unreadable.txt"), "OK"},
        std::string("Unable to load text file: ") + std::strerror(EIO)},
+      {{"file:" + (dir / "over.txt"), "OK"}, too_large},
+      {{"file:" + (dir / "huge.txt"), "OK"}, too_large},
+      {{"file:" + (dir / "long.txt"), "OK"},
+       "Unable to load text file: Line 2 is longer than 256 characters."},
+      {{"file:" + (dir / "wide.txt"), "OK"},
+       "Unable to load text file: Line 3 is longer than 256 characters."},
   };
+  std::string preview = window->txtPreview()->Text();
   std::size_t stamps = Peer::StampSeconds(*window).size();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers[0]);
@@ -150,14 +175,16 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
       files_test::WithoutPermissionOverride no_override;
       seen = PressAnswering(window->btnLoadText(), c.answers);
     }
-    ASSERT_EQ(seen.size(), c.answers.size());
-    if (!c.message.empty()) {
+    EXPECT_EQ(seen.size(), c.answers.size());
+    if (!c.message.empty() && !seen.empty()) {
       EXPECT_EQ(seen.back().text, c.message);
     }
     EXPECT_EQ(Lyrics().Text(), text);
+    EXPECT_EQ(window->txtPreview()->Text(), preview);
     EXPECT_EQ(Peer::StampSeconds(*window).size(), stamps) << "the stamps stay";
     EXPECT_TRUE(files_ui::SpaceStamps(*window)) << "the session still runs";
     ++stamps;
+    preview = window->txtPreview()->Text();
   }
 }
 

@@ -1,8 +1,10 @@
-// Large inputs on the real main window: a lyrics file of many megabytes loads,
-// stamps and exports; a 100 MB one-line settings file does not hang the opening.
+// Large inputs on the real main window: the largest lyrics file that loads
+// stamps and exports, and leaves the window responsive; a 100 MB one-line
+// settings file does not hang the opening.
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
+#include <gtkmm/textview.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "custom_buttons/desktop_custom_button.h"
+#include "files_ui_support.h"
 #include "key_events.h"
 #include "program_fixture.h"
 #include "session_support.h"
@@ -31,6 +34,10 @@ using files_test::TempDir;
 using files_test::WriteBytes;
 
 namespace {
+
+// The largest lyrics text file that Load Lyrics Text takes, and the longest line.
+constexpr std::size_t kMostLyricsBytes = 256 * 1024;
+constexpr std::size_t kMostLyricsLineCharacters = 256;
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -81,6 +88,76 @@ void Space(Gtk::Window& window) {
   for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
     Deliver(ui::NewKeyEvent(window, type, GDK_KEY_space));
   }
+}
+
+// The longest time the main loop went without turning, from Start to Stop:
+// a timer at high priority notes the gaps between its runs.
+class StallWatch {
+ public:
+  ~StallWatch() { Stop(); }
+  void Start() {
+    Stop();
+    last_ = std::chrono::steady_clock::now();
+    longest_ = 0;
+    id_ = g_timeout_add_full(G_PRIORITY_HIGH, 5, &StallWatch::Tick, this, nullptr);
+  }
+  double Stop() {
+    if (id_ != 0) {
+      Note();
+      g_source_remove(id_);
+      id_ = 0;
+    }
+    return longest_;
+  }
+
+ private:
+  static gboolean Tick(gpointer self) {
+    static_cast<StallWatch*>(self)->Note();
+    return G_SOURCE_CONTINUE;
+  }
+  void Note() {
+    const auto now = std::chrono::steady_clock::now();
+    longest_ = std::max(longest_, std::chrono::duration<double>(now - last_).count());
+    last_ = now;
+  }
+  guint id_ = 0;
+  std::chrono::steady_clock::time_point last_;
+  double longest_ = 0;
+};
+
+// Runs the main loop by priority until an idle at G_PRIORITY_LOW gets its
+// turn: GTK's layout of a text view, the drawing and every other idle have
+// run out by then.
+bool RunUntilIdle(double timeout_seconds) {
+  bool ran = false;
+  g_idle_add_full(
+      G_PRIORITY_LOW,
+      [](gpointer flag) -> gboolean {
+        *static_cast<bool*>(flag) = true;
+        return G_SOURCE_REMOVE;
+      },
+      &ran, nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  while (!ran && SecondsSince(start) < timeout_seconds) g_main_context_iteration(nullptr, TRUE);
+  return ran;
+}
+
+// A Space key press as the window gets it; the time its handling took, in ms.
+double TimedSpacePress(Gtk::Window& window) {
+  double took = 0;
+  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+    GdkEvent* event = gdk_event_new(type);
+    event->key.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.keyval = GDK_KEY_space;
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+    const auto start = std::chrono::steady_clock::now();
+    gtk_main_do_event(event);
+    if (type == GDK_KEY_PRESS) took = SecondsSince(start) * 1000.0;
+    gdk_event_free(event);
+  }
+  return took;
 }
 
 class ReliabilitySize : public testing::Test {
@@ -134,15 +211,12 @@ TEST_F(ReliabilitySize, HugeOneLineSettingsFileDoesNotHangTheOpening) {
 
 TEST_F(ReliabilitySize, LargeLyricsLoadStampAndExport) {
   TempDir dir;
-  // Numbered lines with blank lines between verses: 8 MB here, and 50 MB
-  // (1.1 million lines) with QUILL_LYRICS_MB=50, which takes minutes.
-  const char* env = std::getenv("QUILL_LYRICS_MB");
-  const std::size_t megabytes = env != nullptr ? std::max(1, std::atoi(env)) : 8;
+  // Numbered lines with blank lines between verses, as much as Load Lyrics
+  // Text takes (256 KB).
   std::string lyrics;
-  lyrics.reserve((megabytes + 2) << 20);
   char line[64];
   int n = 0;
-  while (lyrics.size() < (megabytes << 20)) {
+  while (lyrics.size() + 2 * 46 <= kMostLyricsBytes) {
     std::snprintf(line, sizeof line, "Line %07d of a very long song, sung slowly\r\n", n);
     lyrics += line;
     if (++n % 8 == 0) lyrics += "\r\n";
@@ -192,6 +266,93 @@ TEST_F(ReliabilitySize, LargeLyricsLoadStampAndExport) {
   const std::string srt = ReadBytes(srt_path);
   EXPECT_EQ(toolkit::Split(srt, "\n").size(), 4u * 4 - 1) << "four cues, trimmed";
   Press(w->btnStop(), {});
+}
+
+// Lyrics at the limits of Load Lyrics Text: once the text shows, the main
+// loop never stops for more than a second, and Space presses take no longer
+// than the benchmark allows for that many lines (2 ms up to 100 lines, 5 ms
+// up to 1,000, 50 ms beyond).
+TEST_F(ReliabilitySize, LyricsAtTheLimitsKeepTheWindowResponsive) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  std::string one_letter_lines;
+  while (one_letter_lines.size() < kMostLyricsBytes) one_letter_lines += "a\n";
+  // A thousand of the longest lines, without a space to break them at, each
+  // different.
+  std::string long_lines;
+  unsigned seed = 1;
+  for (int n = 0; n < 1000; ++n) {
+    for (std::size_t i = 0; i < kMostLyricsLineCharacters; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      long_lines += static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    long_lines += '\n';
+  }
+  const Case cases[] = {
+      {"256 KB of one-letter lines", one_letter_lines},
+      {"lines of 256 characters", long_lines},
+  };
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitised build is ten to forty times slower here (Pango's many small
+  // allocations), which says nothing of the program's own speed: the times
+  // are checked in the normal build only.
+  const bool timed = false;
+#else
+  const bool timed = true;
+#endif
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LE(c.text.size(), kMostLyricsBytes);
+    WriteBytes(dir / "lyrics.txt", c.text);
+    CloseAllWindows();
+    auto w = MainWindow();
+    Gtk::TextView& view = w->txtLyrics()->GtkTextView();
+    StallWatch watch;
+    // The watch starts when the lyrics area has drawn the new text.
+    sigc::connection shown = view.signal_draw().connect(
+        [&](const Cairo::RefPtr<Cairo::Context>&) {
+          if (view.get_buffer()->get_char_count() == 0) return false;
+          watch.Start();
+          shown.disconnect();
+          return false;
+        },
+        true);
+    const auto seen = files_ui::PressAnswering(w->btnLoadText(), {"file:" + (dir / "lyrics.txt"), "OK"});
+    ASSERT_EQ(seen.size(), 1u) << "no message: " << seen.back().text;
+    ASSERT_TRUE(RunUntilIdle(120.0));
+    const double load_stall = watch.Stop();
+    ASSERT_FALSE(shown.connected()) << "the text was drawn";
+    EXPECT_TRUE(w->txtLyrics()->Text() == c.text);
+
+    files_ui::StartSession(*w);
+    ASSERT_TRUE(RunUntilIdle(120.0));
+    ASSERT_TRUE(Peer::IsPlaying(*w));
+    const std::size_t lines = Peer::GetLyricLines(*w).size();
+    const double limit_ms = lines <= 100 ? 2.0 : lines <= 1000 ? 5.0 : 50.0;
+    std::vector<double> took;
+    double press_stall = 0;
+    for (int i = 0; i < 9; ++i) {
+      watch.Start();
+      took.push_back(TimedSpacePress(w->GtkWindow()));
+      ASSERT_TRUE(RunUntilIdle(120.0));
+      press_stall = std::max(press_stall, watch.Stop());
+    }
+    EXPECT_EQ(Peer::StampSeconds(*w).size(), 10u);
+    std::sort(took.begin(), took.end());
+    std::printf("%s (%zu lines): longest stall %.0f ms after the text showed, %.0f ms around a "
+                "Space press; Space median %.2f ms [%.2f-%.2f], limit %.0f ms\n",
+                c.name, lines, load_stall * 1000, press_stall * 1000, took[took.size() / 2],
+                took.front(), took.back(), limit_ms);
+    if (timed) {
+      EXPECT_LT(load_stall, 1.0);
+      EXPECT_LT(press_stall, 1.0);
+      EXPECT_LT(took[took.size() / 2], limit_ms);
+    }
+    files_ui::PressAnswering(w->btnStop(), {});
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -498,6 +499,39 @@ TEST(FilesInputStream, FaultsCarryAMessage) {
   auto stream = TextInputStream::Open(Item(dir / "ok.txt"));
   stream->Encoding = "ISO-8859-1";
   EXPECT_EQ(ErrorOf([&] { stream->ReadAll(); }), "Unsupported text encoding: ISO-8859-1");
+}
+
+// A limit on the file's size is checked before the content is read, and
+// again while it is read, for files whose size the system does not know.
+TEST(FilesInputStream, MaximumLengthRefusesLargerFiles) {
+  TempDir dir;
+  WriteBytes(dir / "at.txt", std::string(1024, 'a'));
+  WriteBytes(dir / "over.txt", std::string(1025, 'a'));
+  // 200 MB that take no room: read in full, they would be zeros.
+  {
+    const int fd = ::open((dir / "huge.txt").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 200 << 20), 0);
+    ::close(fd);
+  }
+  const auto read = [](const std::string& path, std::size_t most) {
+    auto stream = TextInputStream::Open(Item(path));
+    stream->MaximumLength = most;
+    std::string text = stream->ReadAll();
+    stream->Close();
+    return text;
+  };
+  EXPECT_EQ(read(dir / "at.txt", 1024), std::string(1024, 'a'));
+  EXPECT_EQ(read(dir / "over.txt", 0), std::string(1025, 'a')) << "0: no limit";
+  EXPECT_EQ(ErrorOf([&] { read(dir / "over.txt", 1024); }), "The file is larger than 1 KB.");
+  EXPECT_EQ(ErrorOf([&] { read(dir / "over.txt", 1000); }), "The file is larger than 1000 bytes.");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ErrorOf([&] { read(dir / "huge.txt", 256 * 1024); }), "The file is larger than 256 KB.");
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.1)
+      << "refused without reading it";
+  // The system gives its files here a size of 0, whatever they hold.
+  EXPECT_EQ(ErrorOf([&] { read("/proc/self/maps", 64); }), "The file is larger than 64 bytes.");
+  EXPECT_FALSE(read("/proc/self/maps", 1 << 20).empty());
 }
 
 TEST(FilesFolderItem, ChildResolvesLinksAndRefusesImpossibleNames) {
