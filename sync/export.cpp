@@ -3,6 +3,7 @@
 #include "app/file_type_group1.h"
 #include "main_window/win_main.h"
 #include "sync/file_names.h"
+#include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/file_dialogs.h"
@@ -20,6 +21,9 @@ struct winMain::ExportCommand {
   toolkit::FileTypeRef (*filter)();
   const char* saved_prefix;
   const char* failed_prefix;
+  // The LRC and SRT texts are written trimmed; the plain lyrics exactly as
+  // the lyrics area holds them.
+  bool trim = true;
 };
 
 void winMain::btnExportSRT_Pressed(DesktopCustomButton*) {
@@ -48,8 +52,22 @@ void winMain::btnExportLRC_Pressed(DesktopCustomButton*) {
   ExportText(BuildLRCContent(), lrc);
 }
 
+void winMain::btnSaveLyricsText_Pressed(DesktopCustomButton*) {
+  static const ExportCommand txt{
+      .empty_notice = "No lyrics text to export.",
+      .dialog_title = "Save txt File",
+      .extension = ".txt",
+      .prompt = "Choose a location for the Lyrics Text file",
+      .filter = &FileTypeGroup1::TextLyrics,
+      .saved_prefix = "Lyrics text file saved: ",
+      .failed_prefix = "Unable to save lyrics text file: ",
+      .trim = false,
+  };
+  ExportText(toolkit::Need(txtLyrics()).Text(), txt);
+}
+
 void winMain::ExportText(const std::string& content, const ExportCommand& command) {
-  const std::string text = toolkit::Trim(content);
+  const std::string text = command.trim ? toolkit::Trim(content) : content;
   if (text.empty()) {
     toolkit::MessageBox(command.empty_notice);
     return;

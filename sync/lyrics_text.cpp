@@ -3,7 +3,6 @@
 #include "app/file_type_group1.h"
 #include "main_window/win_main.h"
 #include "sync/lyric_lines_text.h"
-#include "sync/need.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/exceptions.h"
@@ -11,6 +10,9 @@
 #include "toolkit/message_box.h"
 #include "toolkit/text.h"
 #include "toolkit/text_streams.h"
+#include "toolkit/window_building.h"
+
+using toolkit::Need;
 
 namespace {
 
@@ -48,7 +50,7 @@ void winMain::btnLoadText_Pressed(DesktopCustomButton*) {
     return;
   }
 
-  toolkit::DesktopTextArea& lyrics = lyricsync::Need(txtLyrics());
+  toolkit::DesktopTextArea& lyrics = Need(txtLyrics());
   lyrics.SetText(toolkit::ReplaceLineEndings(text, "\n"));
   ClearSyncState();
   // The new lyrics are drawn first: the preview of a long text takes about as
@@ -56,36 +58,12 @@ void winMain::btnLoadText_Pressed(DesktopCustomButton*) {
   lyrics.AfterNextDraw([this] { UpdatePreview(); });
 }
 
-void winMain::btnSaveLyricsText_Pressed(DesktopCustomButton*) {
-  const std::string text = txtLyrics()->Text();
-  if (text.empty()) {
-    toolkit::MessageBox("No lyrics text to export.");
-    return;
-  }
-
-  toolkit::SaveFileDialog dialog;
-  dialog.Title = "Save txt File";
-  dialog.PromptText = "Choose a location for the Lyrics Text file";
-  dialog.Filter = FileTypeGroup1::TextLyrics()->Operator_Convert();
-  dialog.SuggestedFileName = DefaultFileName(".txt");
-  const toolkit::FolderItemRef file = dialog.ShowModal();
-  if (file == nullptr) return;
-
-  try {
-    const auto stream = toolkit::TextOutputStream::Create(file);
-    stream->Write(text);
-    stream->Close();
-    toolkit::MessageBox("Lyrics text file saved: " + file->NativePath());
-  } catch (const toolkit::RuntimeException& error) {
-    toolkit::MessageBox("Unable to save lyrics text file: " + error.Message());
-  }
-}
-
 void winMain::btnCopyLyricsText_Pressed(DesktopCustomButton*) {
-  if (toolkit::Trim(txtLyrics()->Text()).empty()) return;
+  const std::string text = Need(txtLyrics()).Text();
+  if (toolkit::Trim(text).empty()) return;
 
   toolkit::Clipboard clipboard;
-  clipboard.SetText(txtLyrics()->Text());
+  clipboard.SetText(text);
   clipboard.Close();
   toolkit::MessageBox("Lyrics text copied to clipboard");
 }
@@ -94,7 +72,7 @@ bool winMain::txtLyrics_MouseDown(toolkit::DesktopTextArea*, std::int64_t, std::
   if (!toolkit::IsContextualClick()) return false;
 
   toolkit::Clipboard clipboard;
-  if (clipboard.TextAvailable()) txtLyrics()->Paste();
+  if (clipboard.TextAvailable()) Need(txtLyrics()).Paste();
   clipboard.Close();
   return true;
 }

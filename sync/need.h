@@ -1,9 +1,0 @@
-#pragma once
-
-#include "toolkit/window_building.h"
-
-namespace lyricsync {
-
-using toolkit::Need;
-
-}  // namespace lyricsync
