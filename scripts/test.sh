@@ -46,6 +46,9 @@ quill_tmp() { find /tmp -maxdepth 1 -name 'quill-*' -printf '%f\n' | sort; }
 recent_before=$(recent_state)
 tmp_before=$(quill_tmp)
 run_tmp=$(mktemp -d)
+# It stands in for /tmp, which every user reaches: the permission tests save
+# as another user below it.
+chmod 1777 "$run_tmp"
 export TMPDIR="$run_tmp"
 
 status=0
