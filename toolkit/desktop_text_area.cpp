@@ -291,8 +291,12 @@ void DesktopTextArea::SetHasVerticalScrollbar(bool v) {
 }
 
 void DesktopTextArea::ApplyScrollPolicy() {
-  // Without a horizontal scroll bar long lines wrap.
-  scroller_.set_policy(has_hscroll_ ? Gtk::POLICY_AUTOMATIC : Gtk::POLICY_NEVER,
+  // Without a horizontal scroll bar long lines wrap. The area's width then
+  // comes from the window alone. Under GTK's "never" policy it would ask for
+  // the width of its wrapped text, and in a window squeezed narrower than
+  // that, width and wrapping chase each other a pixel back and forth, the
+  // whole text laid out again at each swing: the window never settles.
+  scroller_.set_policy(has_hscroll_ ? Gtk::POLICY_AUTOMATIC : Gtk::POLICY_EXTERNAL,
                        has_vscroll_ ? Gtk::POLICY_AUTOMATIC : Gtk::POLICY_NEVER);
   view_.set_wrap_mode(has_hscroll_ ? Gtk::WRAP_NONE : Gtk::WRAP_WORD_CHAR);
 }

@@ -9,6 +9,12 @@
 #include <gtkmm/menuitem.h>
 #include <gtkmm/scrollbar.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
 #include "custom_buttons/desktop_custom_button.h"
 #include "program_fixture.h"
 #include "toolkit/desktop_text_area.h"
@@ -237,7 +243,7 @@ TEST_F(ControlsEditing, LongTextWrapsAndScrollsVerticallyOnly) {
     ASSERT_NE(scroller, nullptr);
     Gtk::PolicyType horizontal, vertical;
     scroller->get_policy(horizontal, vertical);
-    EXPECT_EQ(horizontal, Gtk::POLICY_NEVER);
+    EXPECT_EQ(horizontal, Gtk::POLICY_EXTERNAL);
     EXPECT_TRUE(scroller->get_vscrollbar()->get_mapped());
     EXPECT_FALSE(scroller->get_hscrollbar()->get_mapped());
     EXPECT_NE(area->GtkTextView().get_wrap_mode(), Gtk::WRAP_NONE);
@@ -362,4 +368,397 @@ TEST_F(ControlsEditing, UndoTakesBackTypedWordsPastesCutsAndDeletesStepByStep) {
   lyrics->SetText("loaded");
   lyrics->GtkTextView().grab_focus();
   EXPECT_FALSE(Offered("EditUndo"));
+}
+
+// Lyrics as a long random session leaves them: short lines of words, notes
+// and accented letters, some with blanks at either end.
+const char* const kSessionLyrics = R"(F
+
+♪
+♪aLinexé 
+
+b irst line
+Sec lala
+Line nd line
+
+
+♪éxlaF
+
+♪
+♪aLinexé 
+
+b irst line
+Sec lala
+Line nd line
+
+
+  Third  
+Fourth
+x xxaé
+a aLineé 
+
+x
+
+
+ééxaineéxFirst line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+a
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+
+x  
+
+  ]  Line♪  aa
+
+lax
+
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a aLineé 
+
+x
+
+
+ééxaineéxFirst line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+a
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+
+x  
+
+  ]  Line♪  aa
+
+lax
+
+x♪bLineb
+  
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a aLineé 
+
+x
+
+
+ééxaineéxFirst line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+a
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+
+x  
+
+  ]  Line♪  aa
+
+lax
+
+x♪bLineb
+  
+x♪bLineb
+
+Line 
+a
+
+blax ala♪LineéxaLineb  
+F
+
+♪
+♪aLinexé 
+
+b irst line
+Sec lala
+Line nd line
+
+
+  Third  
+Fourth
+x xxaé
+a aLineé 
+
+x
+
+
+ééxaineéxFirst line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+a
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+
+x  
+
+  ]  Line♪  aa
+
+lax
+
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a aLineé 
+
+x
+
+
+ééxaineéxFirst line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+a
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+
+x  
+
+  ]  Line♪  aa
+
+lax
+
+x♪bLineb
+  
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a aLineé 
+
+x
+
+
+ééxaineéxFirst line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+a
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+
+x  
+
+  ]  Line♪  aa
+
+lax
+
+x♪bLineb
+  
+x♪bLineb
+
+Line 
+a
+
+blax ala♪LineéxaLineb  
+  ab  F
+
+♪
+♪aLinexé 
+
+b irst line
+Sec lala
+Line nd line
+
+
+  Third  
+Fourth
+x xxaé
+a aLineé 
+
+x
+
+
+ééxaineéxFirst line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+a
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+
+x  
+
+  ]  Line♪  aa
+
+lax
+
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a aLineé 
+
+x
+
+
+ééxaineéxFirst line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lineéx
+xx
+ax♪bLineb
+
+a
+First line
+Second line
+
+  Third  
+Fourth
+x xxaé
+a a♪Lin)";
+
+TEST_F(ControlsEditing, APasteIntoALyricsAreaSqueezedByANarrowWindowReturns) {
+  // At this width the lyrics area is a few pixels across, narrower than some
+  // of its words' letters. Laying its text out must not change the width it
+  // is given, or the window lays it out again and again and never settles.
+  Gtk().resize(359, 596);
+  ui::Pump(100);
+  DesktopTextArea* lyrics = window->txtLyrics();
+  lyrics->SetText(kSessionLyrics);
+  lyrics->GtkTextView().grab_focus();
+  ui::Pump(200);
+  SetClipboard(kSessionLyrics);
+  lyrics->SetSelectionStart(0);
+  lyrics->SetSelectionLength(0);
+  ui::Pump(50);
+  // A hang would block the run: past the limit the process ends with a message.
+  std::atomic<bool> returned{false};
+  std::thread watchdog([&] {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!returned && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (returned) return;
+    std::fprintf(stderr, "Ctrl+V into the narrow lyrics area never returned\n");
+    std::_Exit(1);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  ui::Key(Gtk(), GDK_KEY_v, GDK_CONTROL_MASK);
+  returned = true;
+  watchdog.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(lyrics->Text(), std::string(kSessionLyrics) + kSessionLyrics);
+  // The area's width holds still once the window has settled.
+  const int width = lyrics->Widget().get_allocated_width();
+  ui::Pump(100);
+  EXPECT_EQ(lyrics->Widget().get_allocated_width(), width);
 }
