@@ -59,18 +59,6 @@ void CollectLabels(Gtk::Widget& widget, std::vector<std::string>& out) {
   }
 }
 
-// The topmost visible modal dialog: one stacked over another dialog (the
-// file chooser's overwrite question, say) comes before the one below it.
-Gtk::Dialog* VisibleModalDialog() {
-  Gtk::Dialog* found = nullptr;
-  for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
-    auto* dialog = dynamic_cast<Gtk::Dialog*>(w);
-    if (dialog == nullptr || !dialog->get_visible() || !dialog->get_modal()) continue;
-    if (dynamic_cast<Gtk::Dialog*>(dialog->get_transient_for()) != nullptr) return dialog;
-    if (found == nullptr) found = dialog;
-  }
-  return found;
-}
 
 std::string Strip(std::string caption) {
   std::string out;
@@ -86,6 +74,19 @@ std::vector<const std::function<bool(Gtk::Dialog&)>*>& Expectations() {
 }
 
 }  // namespace
+
+// The topmost visible modal dialog: one stacked over another dialog (the
+// file chooser's overwrite question, say) comes before the one below it.
+Gtk::Dialog* VisibleModalDialog() {
+  Gtk::Dialog* found = nullptr;
+  for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
+    auto* dialog = dynamic_cast<Gtk::Dialog*>(w);
+    if (dialog == nullptr || !dialog->get_visible() || !dialog->get_modal()) continue;
+    if (dynamic_cast<Gtk::Dialog*>(dialog->get_transient_for()) != nullptr) return dialog;
+    if (found == nullptr) found = dialog;
+  }
+  return found;
+}
 
 ExpectDialogs::ExpectDialogs(std::function<bool(Gtk::Dialog&)> expects)
     : expects_(std::move(expects)) {

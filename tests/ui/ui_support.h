@@ -15,6 +15,10 @@
 // Helpers for tests that drive real GTK windows under Xvfb.
 namespace ui {
 
+// The topmost visible modal dialog: one stacked over another dialog (the
+// file chooser's overwrite question, say) comes before the one below it.
+Gtk::Dialog* VisibleModalDialog();
+
 // Runs the main loop for a while, or until the condition holds.
 void Pump(int milliseconds = 50);
 bool PumpUntil(const std::function<bool()>& condition, int timeout_ms = 5000);

@@ -55,16 +55,6 @@ void Send(KeySym keysym, bool control, bool shift) {
   return gdk_x11_window_get_xid(gtk_widget_get_window(top->gobj()));
 }
 
-Gtk::Dialog* TopModalDialog() {
-  Gtk::Dialog* found = nullptr;
-  for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
-    auto* dialog = dynamic_cast<Gtk::Dialog*>(w);
-    if (dialog == nullptr || !dialog->get_visible() || !dialog->get_modal()) continue;
-    if (dynamic_cast<Gtk::Dialog*>(dialog->get_transient_for()) != nullptr) return dialog;
-    if (found == nullptr) found = dialog;
-  }
-  return found;
-}
 
 void CollectLabels(Gtk::Widget& widget, std::vector<std::string>& out) {
   if (!widget.get_visible()) return;
@@ -151,12 +141,12 @@ bool DialogScript::Done() const {
       std::find_if(responses_.begin(), responses_.end(), [](int id) {
         return id == Gtk::RESPONSE_CANCEL || id == Gtk::RESPONSE_DELETE_EVENT;
       }) != responses_.end();
-  return !running_ && (next_ == steps_.size() || cancelled) && TopModalDialog() == nullptr;
+  return !running_ && (next_ == steps_.size() || cancelled) && ui::VisibleModalDialog() == nullptr;
 }
 
 bool DialogScript::Tick() {
   if (running_) return true;
-  Gtk::Dialog* dialog = TopModalDialog();
+  Gtk::Dialog* dialog = ui::VisibleModalDialog();
   if (dialog == nullptr || dialog == current_ || !dialog->get_mapped()) return true;
   current_ = dialog;
   // The dialog, once answered, is hidden and then destroyed; the next one
