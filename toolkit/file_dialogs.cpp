@@ -6,8 +6,8 @@
 #include <glibmm/fileutils.h>
 #include <glibmm/miscutils.h>
 
-#include <cstring>
 #include <map>
+#include <string>
 
 #include "file_type.h"
 #include "modal.h"
@@ -17,23 +17,27 @@ namespace toolkit {
 
 namespace {
 
-// The name to test against the extensions: the file name's own bytes when
-// the chooser gives them (GLib's display name of a name that is not UTF-8
-// is changed and has a note appended), else its display name. GTK fills only
-// the fields that `contains` names, and some of its callers (the location
-// entry's completion) leave the others unset: nothing else is read.
-const char* NameToMatch(const GtkFileFilterInfo& info) {
-  if ((info.contains & GTK_FILE_FILTER_FILENAME) != 0 && info.filename != nullptr) {
-    const char* slash = std::strrchr(info.filename, '/');
-    return slash != nullptr ? slash + 1 : info.filename;
+// The name to test against the extensions: the display name, without the
+// note that GLib appends to the display name of a name that is not valid
+// UTF-8 (its bad bytes show as U+FFFD; the extension is kept). The filter
+// asks GTK for nothing else: the location entry's completion leaks the path
+// that it makes for a filter that asks for the file name, one for each file
+// on each key, and it leaves the fields that `contains` does not name unset.
+std::string NameToMatch(const GtkFileFilterInfo& info) {
+  if ((info.contains & GTK_FILE_FILTER_DISPLAY_NAME) == 0 || info.display_name == nullptr) {
+    return {};
   }
-  if ((info.contains & GTK_FILE_FILTER_DISPLAY_NAME) != 0) return info.display_name;
-  return nullptr;
+  std::string name = info.display_name;
+  const std::string note = g_dgettext("glib20", " (invalid encoding)");
+  if (name.size() > note.size() && name.compare(name.size() - note.size(), note.size(), note) == 0) {
+    name.erase(name.size() - note.size());
+  }
+  return name;
 }
 
 gboolean FilterAccepts(const GtkFileFilterInfo* info, gpointer data) {
-  const char* name = info != nullptr ? NameToMatch(*info) : nullptr;
-  if (name == nullptr) return FALSE;
+  const std::string name = info != nullptr ? NameToMatch(*info) : std::string();
+  if (name.empty()) return FALSE;
   // Extensions match whatever their letter case, as FileTypeAccepts does.
   return FileTypeAccepts(*static_cast<const std::string*>(data), name) ? TRUE : FALSE;
 }
@@ -49,7 +53,7 @@ void AddFilter(Gtk::FileChooserDialog& dialog, const std::string& type_name) {
   filter->set_name(label);
   gtk_file_filter_add_custom(
       filter->gobj(),
-      static_cast<GtkFileFilterFlags>(GTK_FILE_FILTER_FILENAME | GTK_FILE_FILTER_DISPLAY_NAME),
+      GTK_FILE_FILTER_DISPLAY_NAME,
       &FilterAccepts, new std::string(type_name),
       [](gpointer data) { delete static_cast<std::string*>(data); });
   dialog.add_filter(filter);
