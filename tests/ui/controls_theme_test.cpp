@@ -463,7 +463,8 @@ TEST(ThemeProcess, UnderADarkThemeFromTheEnvironmentTypedLyricsAndMenusStayReada
   ui::screen::TypeText("Under a dark sky\nwe sing");
   const auto typed = [&] {
     shot = ui::screen::Capture(window);
-    return InkIn(shot, Inset(lyrics, 3)).count > 40;
+    const Ink ink = InkIn(shot, Inset(lyrics, 3));
+    return !(ink.ink == ink.background) && ink.count > 40;
   };
   EXPECT_TRUE(ui::PumpUntil(typed, 5000)) << "no typed text showed";
 
