@@ -59,11 +59,10 @@ echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer =="
 # GLib, GTK and the libraries under them keep no frame pointers, so the fast
 # unwinder stops at their first frame: a leak through g_malloc would show no
 # frame of ours, and tests/lsan.supp could not tell it from the caches those
-# libraries keep on purpose. The slow unwinder sees through them; twenty
-# frames reach past GLib's allocation functions to their caller and to the
-# functions that the suppressions name (the deepest, GTK's
-# gtk_cell_area_apply_attributes, 17 frames down).
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_odr_violation=0:fast_unwind_on_malloc=0:malloc_context_size=20"
+# libraries keep on purpose. The slow unwinder sees through them; eight frames
+# reach past GLib's allocation functions to their caller and to the functions
+# that the suppressions name.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_odr_violation=0:fast_unwind_on_malloc=0:malloc_context_size=8"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build-asan && ctest --output-on-failure) || status=1

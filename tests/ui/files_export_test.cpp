@@ -3,6 +3,10 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 
 #include "custom_buttons/desktop_custom_button.h"
 #include "files_ui_support.h"
@@ -221,7 +225,18 @@ TEST_F(FilesExport, FailuresKeepTheEarlierFile) {
       ::mkdir(target.c_str(), 0755);
       WriteBytes(target + "/inside.txt", earlier);
     });
-    const auto seen = PressAnswering(window->btnExportSRT(), {"file:" + target});
+    std::vector<ui::SeenDialog> seen;
+    {
+#if defined(__SANITIZE_ADDRESS__)
+      // GTK 3's file chooser drops the texts of a row it has drawn, unfreed,
+      // when the row's file is deleted while it lists it (its file-system
+      // model's remove_file unsets no column). Here that deletion is the
+      // point, so what is allocated meanwhile is not leak-checked; the same
+      // export is, in the other cases.
+      const __lsan::ScopedDisabler gtk_loses_the_deleted_row;
+#endif
+      seen = PressAnswering(window->btnExportSRT(), {"file:" + target});
+    }
     ASSERT_EQ(seen.size(), 1u);
     ASSERT_TRUE(replace.Replaced());
     EXPECT_EQ(replace.Messages(),
