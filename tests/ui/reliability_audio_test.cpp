@@ -147,6 +147,13 @@ class ReliabilityAudio : public testing::Test {
     return Press(w->btnLoadAudio(), {"file:" + path, "OK", "OK"});
   }
   std::vector<std::string> Play() { return Press(w->btnPlay(), {"OK", "OK"}); }
+  // Loads the song that a case then breaks: where the case is met at Play, a
+  // good copy written at `path`, else the good file; and stamps two lines.
+  void LoadBeforeBreaking(const std::string& path, bool breaks_after_loading) {
+    if (breaks_after_loading) WriteWavTone(path, 20.0);
+    ASSERT_TRUE(Load(breaks_after_loading ? path : good).empty());
+    Peer::SetStamps(*w, {0.0, 1.5}, {"One", "Two"});
+  }
   void Space() {
     w->GtkWindow().unset_focus();
     ui::Key(w->GtkWindow(), GDK_KEY_space);
@@ -212,14 +219,7 @@ TEST_F(ReliabilityAudio, BrokenFilesGiveTheirMessageAndLoseNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = Fixture(c.name);
-    // Where it is met at Play, a good copy is loaded first and then broken.
-    if (c.breaks_after_loading) {
-      WriteWavTone(path, 20.0);
-      ASSERT_TRUE(Load(path).empty());
-    } else {
-      ASSERT_TRUE(Load(good).empty());
-    }
-    Peer::SetStamps(*w, {0.0, 1.5}, {"One", "Two"});
+    ASSERT_NO_FATAL_FAILURE(LoadBeforeBreaking(path, c.breaks_after_loading));
     const std::string label = w->lblAudioInfo()->Text();
     const toolkit::MovieRef movie = w->mpAudio()->Movie();
     ASSERT_TRUE(c.make(path)) << "the fixture could not be made";
@@ -278,13 +278,7 @@ TEST_F(ReliabilityAudio, SpecialFilesAreRefusedWithoutBlocking) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir / c.name;
-    if (c.breaks_after_loading) {
-      WriteWavTone(path, 20.0);
-      ASSERT_TRUE(Load(path).empty());
-    } else {
-      ASSERT_TRUE(Load(good).empty());
-    }
-    Peer::SetStamps(*w, {0.0, 1.5}, {"One", "Two"});
+    ASSERT_NO_FATAL_FAILURE(LoadBeforeBreaking(path, c.breaks_after_loading));
     const std::string label = w->lblAudioInfo()->Text();
     const toolkit::MovieRef movie = w->mpAudio()->Movie();
     const std::string loaded = Peer::AudioFile(*w)->NativePath();

@@ -73,18 +73,27 @@ bool FocusWindow(Gtk::Window& window) {
   return PumpUntil([&] { return window.has_toplevel_focus(); }, 3000);
 }
 
-void Click(Gtk::Widget& widget, int x, int y) {
-  Display* display = XDisplay(widget);
-  Gtk::Widget& top = *widget.get_toplevel();
-  int top_x = 0, top_y = 0, root_x = 0, root_y = 0;
-  widget.translate_coordinates(top, x, y, top_x, top_y);
-  top.get_window()->get_root_coords(top_x, top_y, root_x, root_y);
+namespace {
+
+// Moves the pointer to (root_x, root_y) of the screen and clicks there.
+void ClickAtRoot(Display* display, int root_x, int root_y) {
   XTestFakeMotionEvent(display, -1, root_x, root_y, CurrentTime);
   Settle(display);
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
   Settle(display);
   XTestFakeButtonEvent(display, 1, False, CurrentTime);
   Settle(display);
+}
+
+}  // namespace
+
+void Click(Gtk::Widget& widget, int x, int y) {
+  Display* display = XDisplay(widget);
+  Gtk::Widget& top = *widget.get_toplevel();
+  int top_x = 0, top_y = 0, root_x = 0, root_y = 0;
+  widget.translate_coordinates(top, x, y, top_x, top_y);
+  top.get_window()->get_root_coords(top_x, top_y, root_x, root_y);
+  ClickAtRoot(display, root_x, root_y);
 }
 
 void Click(unsigned long xid, int x, int y) {
@@ -94,12 +103,7 @@ void Click(unsigned long xid, int x, int y) {
   int root_x = 0, root_y = 0;
   ::Window child = 0;
   XTranslateCoordinates(display, xid, DefaultRootWindow(display), x, y, &root_x, &root_y, &child);
-  XTestFakeMotionEvent(display, -1, root_x, root_y, CurrentTime);
-  Settle(display);
-  XTestFakeButtonEvent(display, 1, True, CurrentTime);
-  Settle(display);
-  XTestFakeButtonEvent(display, 1, False, CurrentTime);
-  Settle(display);
+  ClickAtRoot(display, root_x, root_y);
 }
 
 void TypeText(const std::string& text) {
