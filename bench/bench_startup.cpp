@@ -234,9 +234,17 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
 
-  char pattern[] = "/tmp/quill-startup-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) return 1;
+  // Its logs and frame files stay for the reader, under TMPDIR, not in /tmp
+  // for everyone.
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
+                        "/quill-startup-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::fprintf(stderr, "cannot make %s\n", pattern.c_str());
+    return 1;
+  }
   g_dir = pattern;
+  std::printf("logs and frame files go to %s\n", g_dir.c_str());
   g_display = XOpenDisplay(nullptr);
   if (g_display == nullptr) {
     std::fprintf(stderr, "no X display\n");

@@ -10,7 +10,9 @@ display="${3:-99}"
 
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_text bench_window bench_startup
-mkdir -p "$out"
+# Scratch files and bench_startup's logs go under the output folder.
+mkdir -p "$out/tmp"
+export TMPDIR="$out/tmp"
 
 # A server already running on that display (one of ours) is used as it is.
 lock="/tmp/.X$display-lock"

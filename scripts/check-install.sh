@@ -28,6 +28,7 @@ command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 # through the link (the loader lists them instead of running the program).
 LD_TRACE_LOADED_OBJECTS=1 "$prefix/bin/$command" | grep -qF "$prefix/lib/quillmere/Quillmere Libs/libquill_toolkit.so" ||
   fail "the installed program does not find its own libraries"
+runpaths=$(bash "$(dirname "$0")/check-runpaths.sh" "$prefix/lib/quillmere") || fail "$runpaths"
 # The program reads no environment variables: the hooks that the tests' build
 # of it has (a traced start-up, a failure on purpose) are not in what is
 # installed, and nothing of ours asks for the environment.

@@ -36,15 +36,13 @@ export GSETTINGS_BACKEND=memory
 export NO_AT_BRIDGE=1
 export LANG=C.UTF-8
 
-# Each test program gives itself a HOME, XDG folders and TMPDIR of its own and
-# removes them when it ends; this checks from outside that the suites leave
-# nothing behind: nothing in the temporary folder, no change to this user's
-# list of recently used files.
+# Each test program gives itself a HOME, XDG folders and TMPDIR of its own,
+# all inside the run's temporary folder, and removes them when it ends; this
+# checks from outside that the suites leave nothing behind: nothing in the
+# run's temporary folder, and no file of theirs in this user's list of
+# recently used files. Only what the tests own is looked at: other programs
+# use /tmp and the recently-used list while the tests run.
 recent="${XDG_DATA_HOME:-$HOME/.local/share}/recently-used.xbel"
-recent_state() { if [ -e "$recent" ]; then sha256sum <"$recent"; else echo absent; fi; }
-quill_tmp() { find /tmp -maxdepth 1 -name 'quill-*' -printf '%f\n' | sort; }
-recent_before=$(recent_state)
-tmp_before=$(quill_tmp)
 run_tmp=$(mktemp -d)
 # It stands in for /tmp, which every user reaches: the permission tests save
 # as another user below it.
@@ -76,13 +74,10 @@ if [ -n "$left" ]; then
   echo "left in the temporary folder:" $left
   status=1
 fi
-new_tmp=$(comm -13 <(echo "$tmp_before") <(quill_tmp))
-if [ -n "$new_tmp" ]; then
-  echo "left in /tmp (by these tests, or by another run at the same time):" $new_tmp
-  status=1
-fi
-if [ "$(recent_state)" != "$recent_before" ]; then
-  echo "the tests changed $recent"
+# Every file the tests make lies below the run's temporary folder, whose
+# name (tmp.XXXXXXXXXX) needs no escaping in the list's file URIs.
+if [ -e "$recent" ] && grep -qF "$(basename "$run_tmp")/" "$recent"; then
+  echo "the tests added their files to $recent"
   status=1
 fi
 [ $status -ne 0 ] || echo "nothing left"

@@ -6,7 +6,8 @@
 // long lyrics. Nothing is downloaded.
 namespace bench {
 
-// A folder under the system's temporary folder, made once per process.
+// A folder under TMPDIR (else /tmp), made once per process; the benchmark
+// removes it when it ends.
 std::string TempFolder();
 
 // A stereo 44.1 kHz tone of `seconds`, encoded by the gst-launch fragment

@@ -22,6 +22,7 @@
 
 #include "custom_buttons/desktop_custom_button.h"
 #include "program_fixture.h"
+#include "tests/common/private_folders.h"
 #include "toolkit/description.h"
 #include "toolkit/desktop_label.h"
 #include "toolkit/desktop_text_area.h"
@@ -407,9 +408,7 @@ namespace {
 // environment, with a home of its own; killed and cleared away at the end.
 struct ThemedRun {
   explicit ThemedRun(const std::string& theme) {
-    char pattern[] = "/tmp/quill-theme-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return;
-    home = pattern;
+    home = private_folders::MakeTempFolder("theme");
     pid = ::fork();
     if (pid == 0) {
       ::setenv("GTK_THEME", theme.c_str(), 1);
