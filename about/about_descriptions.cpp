@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "about/license_text.h"
-#include "app/app.h"
+#include "model/app.h"
 #include "toolkit/description.h"
 
 using toolkit::DescriptionWriter;

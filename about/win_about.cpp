@@ -5,7 +5,7 @@
 #include "about/about_addresses.h"
 #include "about/about_descriptions.h"
 #include "about/win_license.h"
-#include "app/app.h"
+#include "model/app.h"
 #include "toolkit/delegate.h"
 #include "toolkit/desktop_button.h"
 #include "toolkit/desktop_image_viewer.h"

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "app/app.h"
-#include "app/file_type_group1.h"
-#include "app/main_menu_bar.h"
 #include "app/version.h"
 #include "main_window/win_main.h"
+#include "model/app.h"
+#include "model/file_type_group1.h"
+#include "model/main_menu_bar.h"
 #include "toolkit/runtime.h"
 
 using toolkit::StartupTrace;

@@ -1,8 +1,8 @@
 #include "main_window/win_main.h"
 
-#include "app/main_menu_bar.h"
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/descriptions.h"
+#include "model/main_menu_bar.h"
 #include "toolkit/description.h"
 #include "toolkit/desktop_label.h"
 #include "toolkit/desktop_movie_player.h"

@@ -1,4 +1,4 @@
-#include "app/file_type_group1.h"
+#include "model/file_type_group1.h"
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/win_main.h"
 #include "sync/movie_opening.h"

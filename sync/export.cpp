@@ -1,7 +1,7 @@
 #include <string>
 
-#include "app/file_type_group1.h"
 #include "main_window/win_main.h"
+#include "model/file_type_group1.h"
 #include "sync/file_names.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"

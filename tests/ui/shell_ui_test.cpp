@@ -7,8 +7,8 @@
 #include <gtkmm/menuitem.h>
 #include <gtkmm/separatormenuitem.h>
 
-#include "app/app.h"
-#include "app/main_menu_bar.h"
+#include "model/app.h"
+#include "model/main_menu_bar.h"
 #include "program_fixture.h"
 #include "toolkit/desktop_application.h"
 #include "toolkit/desktop_window.h"

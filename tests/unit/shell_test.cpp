@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/app.h"
-#include "app/file_type_group1.h"
-#include "app/main_menu_bar.h"
 #include "app/startup.h"
+#include "model/app.h"
+#include "model/file_type_group1.h"
+#include "model/main_menu_bar.h"
 #include "toolkit/file_type.h"
 #include "toolkit/runtime.h"
 

@@ -1,4 +1,4 @@
-#include "app/main_menu_bar.h"
+#include "model/main_menu_bar.h"
 
 #include "toolkit/exceptions.h"
 

@@ -1,4 +1,4 @@
-#include "app/file_type_group1.h"
+#include "model/file_type_group1.h"
 
 #include <memory>
 
