@@ -17,8 +17,8 @@
 #include "toolkit/show_url.h"
 #include "toolkit/window_building.h"
 
+using toolkit::BuildButton;
 using toolkit::BuildLabel;
-using toolkit::ControlNamed;
 using toolkit::Create;
 using toolkit::DesktopButton;
 using toolkit::DesktopImageViewer;
@@ -33,28 +33,18 @@ constexpr std::uint32_t kTextColour = 0x000000;
 constexpr std::uint32_t kLinkColour = 0x1A5FB4;
 constexpr const char* kMouseDownOfLabel = "( DesktopLabel, Integer, Integer ) as Boolean";
 constexpr const char* kMouseDownOfViewer = "( DesktopImageViewer, Integer, Integer ) as Boolean";
-constexpr const char* kPressedOfButton = "( DesktopButton )";
-
-void BuildButton(class winAbout& window, const char* name, const std::string& description,
-                 void (winAbout::*handler)(DesktopButton*)) {
-  Create<DesktopButton>(window, name);
-  toolkit::_SetProperties(*Fetch<DesktopButton>(window, name, "DesktopButton"), description);
-  Fetch<DesktopButton>(window, name, "DesktopButton")
-      ->BindEvent(DesktopButton::kPressed,
-                  toolkit::RuntimeCreateDelegate(handler, &window, kPressedOfButton));
-}
 
 // A link shows only when its address is set: with none there is nothing to
 // click.
 void BuildLink(class winAbout& window, const char* name, const std::string& description,
                const std::string& address, const std::string& text,
                bool (winAbout::*handler)(DesktopLabel*, std::int64_t, std::int64_t)) {
-  BuildLabel<DesktopLinkLabel>(window, name, "DesktopLinkLabel", kLinkColour, description);
-  auto* link = Fetch<DesktopLinkLabel>(window, name, "DesktopLinkLabel");
+  BuildLabel<DesktopLinkLabel>(window, name, kLinkColour, description);
+  auto* link = Fetch<DesktopLinkLabel>(window, name);
   if (!text.empty()) link->SetText(text);
   link->SetTooltip(address);
   link->SetVisible(!address.empty());
-  Fetch<DesktopLinkLabel>(window, name, "DesktopLinkLabel")
+  Fetch<DesktopLinkLabel>(window, name)
       ->BindEvent(DesktopLabel::kMouseDown,
                   toolkit::RuntimeCreateDelegate(handler, &window, kMouseDownOfLabel));
 }
@@ -106,20 +96,20 @@ void winAbout::_CreateControls0() {
   mWebsiteURL = addresses.website;
   mDonateURL = addresses.donate;
 
-  BuildLabel<DesktopLabel>(*this, "lblAppName", "DesktopLabel", kTextColour,
+  BuildLabel<DesktopLabel>(*this, "lblAppName", kTextColour,
                            LblAppNameDescription());
-  BuildLabel<DesktopLabel>(*this, "lblVersion", "DesktopLabel", kTextColour,
+  BuildLabel<DesktopLabel>(*this, "lblVersion", kTextColour,
                            LblVersionDescription());
-  BuildLabel<DesktopLabel>(*this, "lblCredits", "DesktopLabel", kTextColour,
+  BuildLabel<DesktopLabel>(*this, "lblCredits", kTextColour,
                            LblCreditsDescription());
   BuildLink(*this, "lblWebsite", LblWebsiteDescription(), mWebsiteURL, mWebsiteURL,
             &winAbout::lblWebsite_MouseDown);
 
   Create<DesktopImageViewer>(*this, "imgDonate");
-  toolkit::_SetProperties(*Fetch<DesktopImageViewer>(*this, "imgDonate", "DesktopImageViewer"),
+  toolkit::_SetProperties(*Fetch<DesktopImageViewer>(*this, "imgDonate"),
                           ImgDonateDescription());
   {
-    auto* viewer = Fetch<DesktopImageViewer>(*this, "imgDonate", "DesktopImageViewer");
+    auto* viewer = Fetch<DesktopImageViewer>(*this, "imgDonate");
     viewer->SetVisible(!mDonateURL.empty());
     // The picture is read only when it is shown.
     if (!mDonateURL.empty()) {
@@ -128,7 +118,7 @@ void winAbout::_CreateControls0() {
       viewer->SetPointingHand(true);
     }
   }
-  Fetch<DesktopImageViewer>(*this, "imgDonate", "DesktopImageViewer")
+  Fetch<DesktopImageViewer>(*this, "imgDonate")
       ->BindEvent(DesktopImageViewer::kMouseDown,
                   toolkit::RuntimeCreateDelegate(&winAbout::imgDonate_MouseDown, this,
                                                  kMouseDownOfViewer));
@@ -141,30 +131,14 @@ void winAbout::_CreateControls0() {
 
 // --- Control accessors ------------------------------------------------------
 
-DesktopLabel* winAbout::lblAppName() {
-  return ControlNamed<DesktopLabel>(this, "lblAppName", "DesktopLabel");
-}
-DesktopLabel* winAbout::lblVersion() {
-  return ControlNamed<DesktopLabel>(this, "lblVersion", "DesktopLabel");
-}
-DesktopLabel* winAbout::lblCredits() {
-  return ControlNamed<DesktopLabel>(this, "lblCredits", "DesktopLabel");
-}
-DesktopLinkLabel* winAbout::lblWebsite() {
-  return ControlNamed<DesktopLinkLabel>(this, "lblWebsite", "DesktopLinkLabel");
-}
-DesktopImageViewer* winAbout::imgDonate() {
-  return ControlNamed<DesktopImageViewer>(this, "imgDonate", "DesktopImageViewer");
-}
-DesktopLinkLabel* winAbout::lblDonate() {
-  return ControlNamed<DesktopLinkLabel>(this, "lblDonate", "DesktopLinkLabel");
-}
-DesktopButton* winAbout::btnLicense() {
-  return ControlNamed<DesktopButton>(this, "btnLicense", "DesktopButton");
-}
-DesktopButton* winAbout::btnOK() {
-  return ControlNamed<DesktopButton>(this, "btnOK", "DesktopButton");
-}
+QUILL_CONTROL_ACCESSOR(winAbout, lblAppName, DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winAbout, lblVersion, DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winAbout, lblCredits, DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winAbout, lblWebsite, DesktopLinkLabel)
+QUILL_CONTROL_ACCESSOR(winAbout, imgDonate, DesktopImageViewer)
+QUILL_CONTROL_ACCESSOR(winAbout, lblDonate, DesktopLinkLabel)
+QUILL_CONTROL_ACCESSOR(winAbout, btnLicense, DesktopButton)
+QUILL_CONTROL_ACCESSOR(winAbout, btnOK, DesktopButton)
 
 // --- Handlers -----------------------------------------------------------------
 

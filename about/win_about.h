@@ -49,14 +49,11 @@ class winAbout : public toolkit::DesktopWindow {
   virtual void btnOK_Pressed(toolkit::DesktopButton* sender);
   virtual void Event_Opening();
 
-  // The addresses this window links to, taken when it was built.
-  const std::string& WebsiteURL() const { return mWebsiteURL; }
-  const std::string& DonateURL() const { return mDonateURL; }
-
  protected:
   void Opening() override { Event_Opening(); }
 
  private:
+  // The addresses this window links to, taken when it was built.
   std::string mWebsiteURL;
   std::string mDonateURL;
 };

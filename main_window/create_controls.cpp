@@ -1,5 +1,3 @@
-#include <cstdint>
-
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/descriptions.h"
 #include "main_window/win_main.h"
@@ -12,90 +10,64 @@
 #include "toolkit/set_properties.h"
 #include "toolkit/window_building.h"
 
+using toolkit::BuildButton;
 using toolkit::BuildLabel;
+using toolkit::BuildTextControl;
 using toolkit::Create;
 using toolkit::DesktopLabel;
 using toolkit::DesktopMoviePlayer;
 using toolkit::DesktopTextArea;
 using toolkit::DesktopTextField;
 using toolkit::Fetch;
-using toolkit::NewColor;
-
-namespace {
-
-template <class T>
-void BuildTextControl(class winMain& window, const char* name, const char* kind,
-                      std::uint32_t background_rgb, std::uint32_t text_rgb,
-                      const std::string& description) {
-  Create<T>(window, name);
-  Fetch<T>(window, name, kind)->SetBackgroundColor(NewColor(window, background_rgb));
-  Fetch<T>(window, name, kind)->SetTextColor(NewColor(window, text_rgb));
-  toolkit::_SetProperties(*Fetch<T>(window, name, kind), description);
-}
-
-constexpr const char* kPressedSignature = "( DesktopCustomButton )";
-
-void BuildButton(class winMain& window, const char* name, const std::string& description,
-                 void (winMain::*handler)(DesktopCustomButton*)) {
-  Create<DesktopCustomButton>(window, name);
-  toolkit::_SetProperties(*Fetch<DesktopCustomButton>(window, name, "DesktopCustomButton"),
-                          description);
-  const toolkit::Delegate pressed =
-      toolkit::RuntimeCreateDelegate(handler, &window, kPressedSignature);
-  Fetch<DesktopCustomButton>(window, name, "DesktopCustomButton")
-      ->BindEvent(DesktopCustomButton::kPressed, pressed);
-}
-
-}  // namespace
 
 void winMain::_CreateControls0() {
   // Metadata area.
-  BuildLabel<DesktopLabel>(*this, "lblMetadata", "DesktopLabel", 0x000000,
+  BuildLabel<DesktopLabel>(*this, "lblMetadata", 0x000000,
                            LblMetadataDescription());
-  BuildLabel<DesktopLabel>(*this, "lblTitle", "DesktopLabel", 0x000000, LblTitleDescription());
-  BuildTextControl<DesktopTextField>(*this, "txtTitle", "DesktopTextField", 0xFFFFFF, 0x000000,
+  BuildLabel<DesktopLabel>(*this, "lblTitle", 0x000000, LblTitleDescription());
+  BuildTextControl<DesktopTextField>(*this, "txtTitle", 0xFFFFFF, 0x000000,
                                      TxtTitleDescription());
-  BuildLabel<DesktopLabel>(*this, "lblArtist", "DesktopLabel", 0x000000, LblArtistDescription());
-  BuildTextControl<DesktopTextField>(*this, "txtArtist", "DesktopTextField", 0xFFFFFF, 0x000000,
+  BuildLabel<DesktopLabel>(*this, "lblArtist", 0x000000, LblArtistDescription());
+  BuildTextControl<DesktopTextField>(*this, "txtArtist", 0xFFFFFF, 0x000000,
                                      TxtArtistDescription());
-  BuildLabel<DesktopLabel>(*this, "lblAlbum", "DesktopLabel", 0x000000, LblAlbumDescription());
-  BuildTextControl<DesktopTextField>(*this, "txtAlbum", "DesktopTextField", 0xFFFFFF, 0x000000,
+  BuildLabel<DesktopLabel>(*this, "lblAlbum", 0x000000, LblAlbumDescription());
+  BuildTextControl<DesktopTextField>(*this, "txtAlbum", 0xFFFFFF, 0x000000,
                                      TxtAlbumDescription());
-  BuildLabel<DesktopLabel>(*this, "lblAuthor", "DesktopLabel", 0x000000, LblAuthorDescription());
-  BuildTextControl<DesktopTextField>(*this, "txtAuthor", "DesktopTextField", 0xFFFFFF, 0x000000,
+  BuildLabel<DesktopLabel>(*this, "lblAuthor", 0x000000, LblAuthorDescription());
+  BuildTextControl<DesktopTextField>(*this, "txtAuthor", 0xFFFFFF, 0x000000,
                                      TxtAuthorDescription());
 
   // Audio area, its labels.
-  BuildLabel<DesktopLabel>(*this, "lblAudio", "DesktopLabel", 0x000000, LblAudioDescription());
-  BuildLabel<DesktopLabel>(*this, "lblAudioInfo", "DesktopLabel", 0x555555,
+  BuildLabel<DesktopLabel>(*this, "lblAudio", 0x000000, LblAudioDescription());
+  BuildLabel<DesktopLabel>(*this, "lblAudioInfo", 0x555555,
                            LblAudioInfoDescription());
-  BuildLabel<DesktopLabel>(*this, "lblSyncHint", "DesktopLabel", 0x333333,
+  BuildLabel<DesktopLabel>(*this, "lblSyncHint", 0x333333,
                            LblSyncHintDescription());
 
   // Lyrics and preview areas; the lyrics area's key and mouse events are
   // bound before the next control exists.
-  BuildLabel<DesktopLabel>(*this, "lblLyrics", "DesktopLabel", 0x000000, LblLyricsDescription());
-  BuildTextControl<DesktopTextArea>(*this, "txtLyrics", "DesktopTextArea", 0xFFFFFF, 0x000000,
+  BuildLabel<DesktopLabel>(*this, "lblLyrics", 0x000000, LblLyricsDescription());
+  BuildTextControl<DesktopTextArea>(*this, "txtLyrics", 0xFFFFFF, 0x000000,
                                     TxtLyricsDescription());
   {
     const toolkit::Delegate key_down = toolkit::RuntimeCreateDelegate(
         &winMain::txtLyrics_KeyDown, this, "( DesktopTextArea, String ) as Boolean");
-    Fetch<DesktopTextArea>(*this, "txtLyrics", "DesktopTextArea")
+    Fetch<DesktopTextArea>(*this, "txtLyrics")
         ->BindEvent(DesktopTextArea::kKeyDown, key_down);
   }
   {
     const toolkit::Delegate mouse_down = toolkit::RuntimeCreateDelegate(
         &winMain::txtLyrics_MouseDown, this, "( DesktopTextArea, Integer, Integer ) as Boolean");
-    Fetch<DesktopTextArea>(*this, "txtLyrics", "DesktopTextArea")
+    Fetch<DesktopTextArea>(*this, "txtLyrics")
         ->BindEvent(DesktopTextArea::kTextMouseDown, mouse_down);
   }
-  BuildLabel<DesktopLabel>(*this, "lblPreview", "DesktopLabel", 0x000000, LblPreviewDescription());
-  BuildTextControl<DesktopTextArea>(*this, "txtPreview", "DesktopTextArea", 0xF7F7F7, 0x000000,
+  BuildLabel<DesktopLabel>(*this, "lblPreview", 0x000000, LblPreviewDescription());
+  BuildTextControl<DesktopTextArea>(*this, "txtPreview", 0xF7F7F7, 0x000000,
                                     TxtPreviewDescription());
 
   // The hidden player: no colour, no event.
   Create<DesktopMoviePlayer>(*this, "mpAudio");
-  toolkit::_SetProperties(*Fetch<DesktopMoviePlayer>(*this, "mpAudio", "DesktopMoviePlayer"),
+  toolkit::_SetProperties(*Fetch<DesktopMoviePlayer>(*this, "mpAudio"),
                           MpAudioDescription());
 
   // The ten command buttons: their whole look comes from their descriptions.

@@ -16,12 +16,7 @@
 
 winMain::winMain() = default;
 
-winMain::~winMain() {
-  mAudioFile.reset();
-  mLoadedMovie.reset();
-  mTimestampLyrics.clear();
-  mTimestampSeconds.clear();
-}
+winMain::~winMain() = default;
 
 std::shared_ptr<class winMain> winMain() {
   return toolkit::ImplicitWindowAccessor<class winMain>("winMain.winMain");
@@ -34,46 +29,39 @@ bool winMain::IsEventImplemented(const std::string& event_name) {
 }
 
 void winMain::_Layout() {
-  auto background = std::make_shared<toolkit::ColorGroup>();
-  background->Operator_Convert(toolkit::Color::RGB(0xF0F0F0));
-  SetBackgroundColor(background);
   SetMenuBar(MainMenuBar());
-  toolkit::_SetProperties(*this, WinMainWindowDescription());
+  toolkit::LayOutWindow(*this, 0xF0F0F0, WinMainWindowDescription());
 }
 
 void winMain::CreateControls() { _CreateControls0(); }
 
 // --- Control accessors --------------------------------------------------
 
-#define QUILL_CONTROL_ACCESSOR(NAME, TYPE, KIND) \
-  TYPE* winMain::NAME() { return toolkit::ControlNamed<TYPE>(this, #NAME, KIND); }
+QUILL_CONTROL_ACCESSOR(winMain, lblMetadata, toolkit::DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winMain, lblTitle, toolkit::DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winMain, txtTitle, toolkit::DesktopTextField)
+QUILL_CONTROL_ACCESSOR(winMain, lblArtist, toolkit::DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winMain, txtArtist, toolkit::DesktopTextField)
+QUILL_CONTROL_ACCESSOR(winMain, lblAlbum, toolkit::DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winMain, txtAlbum, toolkit::DesktopTextField)
+QUILL_CONTROL_ACCESSOR(winMain, lblAuthor, toolkit::DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winMain, txtAuthor, toolkit::DesktopTextField)
+QUILL_CONTROL_ACCESSOR(winMain, lblAudio, toolkit::DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winMain, lblAudioInfo, toolkit::DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winMain, lblSyncHint, toolkit::DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winMain, lblLyrics, toolkit::DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winMain, txtLyrics, toolkit::DesktopTextArea)
+QUILL_CONTROL_ACCESSOR(winMain, lblPreview, toolkit::DesktopLabel)
+QUILL_CONTROL_ACCESSOR(winMain, txtPreview, toolkit::DesktopTextArea)
+QUILL_CONTROL_ACCESSOR(winMain, mpAudio, toolkit::DesktopMoviePlayer)
+QUILL_CONTROL_ACCESSOR(winMain, btnExportSRT, DesktopCustomButton)
+QUILL_CONTROL_ACCESSOR(winMain, btnLoadAudio, DesktopCustomButton)
+QUILL_CONTROL_ACCESSOR(winMain, btnPlay, DesktopCustomButton)
+QUILL_CONTROL_ACCESSOR(winMain, btnStop, DesktopCustomButton)
+QUILL_CONTROL_ACCESSOR(winMain, btnLoadText, DesktopCustomButton)
+QUILL_CONTROL_ACCESSOR(winMain, btnSaveLyricsText, DesktopCustomButton)
+QUILL_CONTROL_ACCESSOR(winMain, btnCopyLyricsText, DesktopCustomButton)
+QUILL_CONTROL_ACCESSOR(winMain, btnGenerate, DesktopCustomButton)
+QUILL_CONTROL_ACCESSOR(winMain, btnReset, DesktopCustomButton)
+QUILL_CONTROL_ACCESSOR(winMain, btnExportLRC, DesktopCustomButton)
 
-QUILL_CONTROL_ACCESSOR(lblMetadata, toolkit::DesktopLabel, "DesktopLabel")
-QUILL_CONTROL_ACCESSOR(lblTitle, toolkit::DesktopLabel, "DesktopLabel")
-QUILL_CONTROL_ACCESSOR(txtTitle, toolkit::DesktopTextField, "DesktopTextField")
-QUILL_CONTROL_ACCESSOR(lblArtist, toolkit::DesktopLabel, "DesktopLabel")
-QUILL_CONTROL_ACCESSOR(txtArtist, toolkit::DesktopTextField, "DesktopTextField")
-QUILL_CONTROL_ACCESSOR(lblAlbum, toolkit::DesktopLabel, "DesktopLabel")
-QUILL_CONTROL_ACCESSOR(txtAlbum, toolkit::DesktopTextField, "DesktopTextField")
-QUILL_CONTROL_ACCESSOR(lblAuthor, toolkit::DesktopLabel, "DesktopLabel")
-QUILL_CONTROL_ACCESSOR(txtAuthor, toolkit::DesktopTextField, "DesktopTextField")
-QUILL_CONTROL_ACCESSOR(lblAudio, toolkit::DesktopLabel, "DesktopLabel")
-QUILL_CONTROL_ACCESSOR(lblAudioInfo, toolkit::DesktopLabel, "DesktopLabel")
-QUILL_CONTROL_ACCESSOR(lblSyncHint, toolkit::DesktopLabel, "DesktopLabel")
-QUILL_CONTROL_ACCESSOR(lblLyrics, toolkit::DesktopLabel, "DesktopLabel")
-QUILL_CONTROL_ACCESSOR(txtLyrics, toolkit::DesktopTextArea, "DesktopTextArea")
-QUILL_CONTROL_ACCESSOR(lblPreview, toolkit::DesktopLabel, "DesktopLabel")
-QUILL_CONTROL_ACCESSOR(txtPreview, toolkit::DesktopTextArea, "DesktopTextArea")
-QUILL_CONTROL_ACCESSOR(mpAudio, toolkit::DesktopMoviePlayer, "DesktopMoviePlayer")
-QUILL_CONTROL_ACCESSOR(btnExportSRT, DesktopCustomButton, "DesktopCustomButton")
-QUILL_CONTROL_ACCESSOR(btnLoadAudio, DesktopCustomButton, "DesktopCustomButton")
-QUILL_CONTROL_ACCESSOR(btnPlay, DesktopCustomButton, "DesktopCustomButton")
-QUILL_CONTROL_ACCESSOR(btnStop, DesktopCustomButton, "DesktopCustomButton")
-QUILL_CONTROL_ACCESSOR(btnLoadText, DesktopCustomButton, "DesktopCustomButton")
-QUILL_CONTROL_ACCESSOR(btnSaveLyricsText, DesktopCustomButton, "DesktopCustomButton")
-QUILL_CONTROL_ACCESSOR(btnCopyLyricsText, DesktopCustomButton, "DesktopCustomButton")
-QUILL_CONTROL_ACCESSOR(btnGenerate, DesktopCustomButton, "DesktopCustomButton")
-QUILL_CONTROL_ACCESSOR(btnReset, DesktopCustomButton, "DesktopCustomButton")
-QUILL_CONTROL_ACCESSOR(btnExportLRC, DesktopCustomButton, "DesktopCustomButton")
-
-#undef QUILL_CONTROL_ACCESSOR

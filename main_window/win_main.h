@@ -134,7 +134,8 @@ class winMain : public toolkit::DesktopWindow {
   std::string SanitizeFileName(const std::string& name);
   void StopPlayback();
   void UpdatePreview();
-  // The steps Export LRC and Export SRT share; each passes its own texts.
+  // The steps Export LRC, Export SRT and Save Lyrics Text share; each
+  // passes its own texts.
   struct ExportCommand;
   void ExportText(const std::string& content, const ExportCommand& command);
 

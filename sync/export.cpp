@@ -12,7 +12,7 @@
 #include "toolkit/text_streams.h"
 #include "toolkit/window_building.h"
 
-// What tells Export LRC and Export SRT apart.
+// What tells Export LRC, Export SRT and Save Lyrics Text apart.
 struct winMain::ExportCommand {
   const char* empty_notice;
   const char* dialog_title;

@@ -50,5 +50,6 @@ void winMain::Event_Opening() {
     author.SetText(toolkit::ReplaceLineEndings(stream->ReadLine(kSettingsLineBytes), ""));
     stream->Close();
   } catch (const toolkit::RuntimeException&) {
+    // Unreadable: the fields keep what they were given so far.
   }
 }

@@ -64,6 +64,8 @@ void winMain::btnReset_Pressed(DesktopCustomButton*) {
   if (pressed == &dialog.ActionButton) ResetSyncState();
 }
 
+// Stopping is also the clean-up on closing and after a failure, when some
+// controls may be gone: it skips a missing control instead of raising.
 void winMain::StopPlayback() {
   if (toolkit::DesktopMoviePlayer* player = mpAudio()) {
     try {

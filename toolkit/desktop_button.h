@@ -23,9 +23,7 @@ class DesktopButton : public DesktopUIControl {
   std::string Caption() const { return button_.get_label(); }
   void SetCaption(std::string caption);
   // The default button answers Return; the cancel button answers Escape.
-  bool Default() const { return default_; }
   void SetDefault(bool v);
-  bool Cancel() const { return cancel_; }
   void SetCancel(bool v) { cancel_ = v; }
 
   std::uint8_t FontUnit = 0;

@@ -377,6 +377,4 @@ std::shared_ptr<DesktopWindow> _GetImplicitDesktopWindow(const std::string& full
   return nullptr;
 }
 
-std::vector<std::shared_ptr<DesktopWindow>> OpenWindows() { return HeldWindows(); }
-
 }  // namespace toolkit

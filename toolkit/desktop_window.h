@@ -175,7 +175,4 @@ std::shared_ptr<W> ImplicitWindowAccessor(const std::string& full_class_name) {
   return typed;
 }
 
-// The windows the framework holds open, in the order they were built.
-std::vector<std::shared_ptr<DesktopWindow>> OpenWindows();
-
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "color.h"
+#include "delegate.h"
 #include "description.h"
 #include "desktop_window.h"
 #include "exceptions.h"
@@ -14,17 +15,29 @@
 // between steps.
 namespace toolkit {
 
+// The name a control class goes by in messages ("DesktopLabel"): the name
+// its property table declares.
 template <class T>
-T* Fetch(const DesktopWindow& window, const char* name, const char* kind) {
-  return KindCast<T>(window._ControlByName(name), kind);
+const char* KindName() {
+  return T::ClassProperties().ClassName().c_str();
+}
+
+template <class T>
+T* Fetch(const DesktopWindow& window, const char* name) {
+  return KindCast<T>(window._ControlByName(name), KindName<T>());
 }
 
 // A control accessor: the control added under the name, as its kind.
 template <class T>
-T* ControlNamed(const DesktopWindow* window, const char* name, const char* kind) {
+T* ControlNamed(const DesktopWindow* window, const char* name) {
   if (window == nullptr) throw NilObjectException();
-  return Fetch<T>(*window, name, kind);
+  return Fetch<T>(*window, name);
 }
+
+// Defines the accessor CLASS::NAME(): the window's control named NAME, as
+// TYPE.
+#define QUILL_CONTROL_ACCESSOR(CLASS, NAME, TYPE) \
+  TYPE* CLASS::NAME() { return toolkit::ControlNamed<TYPE>(this, #NAME); }
 
 // The control an accessor gave, or NilObjectException when the window lacks
 // it.
@@ -51,11 +64,36 @@ void Create(DesktopWindow& window, const char* name) {
 
 // Created, added, its text colour set, then its description applied.
 template <class T>
-void BuildLabel(DesktopWindow& window, const char* name, const char* kind, std::uint32_t text_rgb,
+void BuildLabel(DesktopWindow& window, const char* name, std::uint32_t text_rgb,
                 const std::string& description) {
   Create<T>(window, name);
-  Fetch<T>(window, name, kind)->SetTextColor(NewColor(window, text_rgb));
-  _SetProperties(*Fetch<T>(window, name, kind), description);
+  Fetch<T>(window, name)->SetTextColor(NewColor(window, text_rgb));
+  _SetProperties(*Fetch<T>(window, name), description);
+}
+
+// A field or text area: created, added, its colours set, then its
+// description applied.
+template <class T>
+void BuildTextControl(DesktopWindow& window, const char* name, std::uint32_t background_rgb,
+                      std::uint32_t text_rgb, const std::string& description) {
+  Create<T>(window, name);
+  Fetch<T>(window, name)->SetBackgroundColor(NewColor(window, background_rgb));
+  Fetch<T>(window, name)->SetTextColor(NewColor(window, text_rgb));
+  _SetProperties(*Fetch<T>(window, name), description);
+}
+
+// A push button: created, added, its description applied, then its Pressed
+// event bound to the window's handler, whose signature names the button's
+// class: "( DesktopButton )".
+template <class Button, class Window>
+void BuildButton(Window& window, const char* name, const std::string& description,
+                 void (Window::*handler)(Button*)) {
+  Create<Button>(window, name);
+  _SetProperties(*Fetch<Button>(window, name), description);
+  Fetch<Button>(window, name)
+      ->BindEvent(Button::kPressed,
+                  RuntimeCreateDelegate(handler, &window,
+                                        std::string("( ") + KindName<Button>() + " )"));
 }
 
 // The window's background, then its own design-time values.

@@ -22,6 +22,7 @@
 #include "toolkit/desktop_link_label.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_window.h"
+#include "toolkit/runtime.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/menu.h"
 #include "ui_support.h"
@@ -30,14 +31,14 @@ namespace {
 
 int CountOpen(const std::string& full_class_name) {
   int n = 0;
-  for (const auto& window : toolkit::OpenWindows()) {
+  for (const auto& window : toolkit::HeldWindows()) {
     if (window->FullClassName() == full_class_name) ++n;
   }
   return n;
 }
 
 void CloseHelpWindows() {
-  for (const auto& window : toolkit::OpenWindows()) {
+  for (const auto& window : toolkit::HeldWindows()) {
     if (window->FullClassName() != "winMain.winMain") window->Close();
   }
   ui::Pump(20);
@@ -292,7 +293,9 @@ TEST_F(HelpWindows, AboutShowsNameVersionAndCopyrightAndNoLinksWhenNoneAreSet) {
   auto about = winAbout();
   EXPECT_EQ(about->Title(), "About Quillmere");
   EXPECT_EQ(about->lblAppName()->Text(), "Quillmere");
-  EXPECT_EQ(about->lblVersion()->Text(), "Version 1.4.0");
+  EXPECT_EQ(about->lblVersion()->Text(), "Version " + std::to_string(QUILL_VERSION_MAJOR) + "." +
+                                             std::to_string(QUILL_VERSION_MINOR) + "." +
+                                             std::to_string(QUILL_VERSION_PATCH));
   EXPECT_EQ(about->lblCredits()->Text(), kCopyright);
   EXPECT_EQ(about->btnLicense()->Caption(), "License Agreement");
   EXPECT_EQ(about->btnOK()->Caption(), "OK");

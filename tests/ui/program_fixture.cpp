@@ -23,6 +23,6 @@ std::shared_ptr<class winMain> MainWindow() {
 }
 
 void CloseAllWindows() {
-  for (const auto& window : toolkit::OpenWindows()) window->Close();
+  for (const auto& window : toolkit::HeldWindows()) window->Close();
   ui::Pump(20);
 }

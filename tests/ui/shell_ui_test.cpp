@@ -173,7 +173,7 @@ TEST(WindowAccessor, ReturnsTheLiveWindowAndBuildsItOnce) {
   EXPECT_EQ(first, second);
   EXPECT_EQ(first->mImplicitInstance.lock(), std::static_pointer_cast<toolkit::DesktopWindow>(first));
   int main_windows = 0;
-  for (const auto& w : toolkit::OpenWindows()) main_windows += w->FullClassName() == "winMain.winMain";
+  for (const auto& w : toolkit::HeldWindows()) main_windows += w->FullClassName() == "winMain.winMain";
   EXPECT_EQ(main_windows, 1);
 
   CountingWindow::layouts = CountingWindow::controls = CountingWindow::menus = CountingWindow::openings = 0;

@@ -154,12 +154,12 @@ TEST(StartupData, FileTypesAndApplicationObject) {
   auto app = App();
   ASSERT_TRUE(app);
   EXPECT_EQ(app, App());
-  EXPECT_EQ(app->MajorVersion(), 1);
-  EXPECT_EQ(app->MinorVersion(), 4);
-  EXPECT_EQ(app->BugVersion(), 0);
-  EXPECT_EQ(app->NonReleaseVersion(), 0);
+  EXPECT_EQ(app->MajorVersion(), QUILL_VERSION_MAJOR);
+  EXPECT_EQ(app->MinorVersion(), QUILL_VERSION_MINOR);
+  EXPECT_EQ(app->BugVersion(), QUILL_VERSION_PATCH);
+  EXPECT_EQ(app->NonReleaseVersion(), QUILL_VERSION_TWEAK);
   EXPECT_EQ(app->StageCode(), 3);
-  EXPECT_EQ(app->Version(), "1.4.0.0");
+  EXPECT_EQ(app->Version(), QUILL_VERSION);
   EXPECT_EQ(app->Description(), "");
   EXPECT_EQ(app->Copyright(), kCopyright);
   EXPECT_EQ(std::static_pointer_cast<toolkit::DesktopMenuItem>(app->MenuBar()),
