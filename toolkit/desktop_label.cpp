@@ -1,6 +1,7 @@
 #include "desktop_label.h"
 
 #include <glib.h>
+#include <glibmm/utility.h>
 
 #include <algorithm>
 #include <cmath>
@@ -65,9 +66,9 @@ void DesktopLabel::SetText(std::string text) {
   // GTK draws UTF-8 only: a file name in another encoding shows its
   // undecodable bytes as replacement characters.
   if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
-    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-    text = valid;
-    g_free(valid);
+    text = Glib::make_unique_ptr_gfree(
+               g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())))
+               .get();
   }
   label_.set_text(text);
 }

@@ -37,7 +37,6 @@ DesktopWindow::~DesktopWindow() {
   }
   controls_.clear();
   frame_.SetTop(nullptr);
-  delete menu_widget_;
 }
 
 const PropertyTable& DesktopWindow::ClassProperties() {
@@ -180,12 +179,11 @@ void DesktopWindow::SetMenuBar(std::shared_ptr<DesktopMenuBar> bar) {
 void DesktopWindow::BuildMenuWidgets() {
   if (menu_widget_ != nullptr) {
     frame_.SetTop(nullptr);
-    delete menu_widget_;
-    menu_widget_ = nullptr;
+    menu_widget_.reset();
   }
   menu_entries_.clear();
   if (!menu_bar_) return;
-  menu_widget_ = new Gtk::MenuBar();
+  menu_widget_ = std::make_unique<Gtk::MenuBar>();
   for (std::size_t m = 0; m < menu_bar_->Count(); ++m) {
     auto menu_model = menu_bar_->MenuAt(m);
     auto* top = Gtk::manage(new Gtk::MenuItem(menu_model->MnemonicText(), true));
@@ -223,7 +221,7 @@ void DesktopWindow::BuildMenuWidgets() {
   for (Gtk::Widget* top : menu_widget_->get_children()) {
     top->get_style_context()->add_provider(menu_bar_css_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   }
-  frame_.SetTop(menu_widget_);
+  frame_.SetTop(menu_widget_.get());
   menu_widget_->show();
   UpdateMenuSensitivity();
 }

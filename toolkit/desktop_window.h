@@ -138,7 +138,7 @@ class DesktopWindow : public DesktopObject, public std::enable_shared_from_this<
   Gtk::Window window_;
   WindowFrame frame_;
   LockLayout content_;
-  Gtk::MenuBar* menu_widget_ = nullptr;
+  std::unique_ptr<Gtk::MenuBar> menu_widget_;
   Glib::RefPtr<Gtk::AccelGroup> accel_group_;
   Glib::RefPtr<Gtk::CssProvider> css_;
   Glib::RefPtr<Gtk::CssProvider> menu_bar_css_;
