@@ -154,10 +154,27 @@ std::string TextInputStream::CutLine(std::size_t limit) {
     }
   }
   if (!IsValidUtf8Text(line)) throw IOException("The file is not UTF-8 text.");
-  content_.clear();
-  position_ = 0;
-  at_end_ = true;
+  SkipLine(position_ + limit);
   return line;
+}
+
+void TextInputStream::SkipLine(std::size_t from) {
+  position_ = from;
+  for (;;) {
+    const std::size_t found = content_.find_first_of("\r\n", position_);
+    if (found == std::string::npos) {
+      position_ = content_.size();
+      if (!ReadMore()) return;
+      continue;
+    }
+    position_ = found + 1;
+    // A CR read last may be the first half of a CR LF.
+    if (content_[found] == '\r' && (position_ < content_.size() || ReadMore()) &&
+        content_[position_] == '\n') {
+      ++position_;
+    }
+    return;
+  }
 }
 
 bool TextInputStream::EndOfFile() {

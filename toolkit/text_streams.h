@@ -34,8 +34,9 @@ class TextInputStream {
   std::string ReadAll();
   // The next line without its ending (LF, CR LF or a lone CR); empty at the
   // end of the file. A line longer than `limit` bytes gives its first `limit`
-  // bytes, less a character they split, and nothing more is read: the stream
-  // is then at its end.
+  // bytes, less a character they split; the rest of it is passed over
+  // (read, but neither kept nor checked), and the next read starts at the
+  // line after it.
   std::string ReadLine(std::size_t limit = std::string::npos);
   bool EndOfFile();
   void Close();
@@ -46,6 +47,8 @@ class TextInputStream {
   // Reads the next piece of the file into the buffer; false at its end.
   bool ReadMore();
   std::string CutLine(std::size_t limit);
+  // Moves past the line ending found from content_[from] on.
+  void SkipLine(std::size_t from);
 
   int fd_ = -1;
   bool begun_ = false;

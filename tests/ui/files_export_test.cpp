@@ -19,6 +19,7 @@
 
 using files_test::Entries;
 using files_test::ReadBytes;
+using files_test::Repeat;
 using files_test::TempDir;
 using files_test::WriteBytes;
 using files_ui::PressAnswering;
@@ -58,6 +59,12 @@ TEST_F(FilesExport, SaveDialogsSuggestANameFromTheTitle) {
       {"AC/DC: Live?", "ACDC Live.lrc", "ACDC Live.srt", "ACDC Live.txt"},
       {"???", ".lrc", ".srt", ".txt"},
       {"? x", " x.lrc", " x.srt", " x.txt"},
+      // No longer than a file system takes in a name (255 bytes), cut at a
+      // whole character.
+      {std::string(300, 'a'), std::string(251, 'a') + ".lrc", std::string(251, 'a') + ".srt",
+       std::string(251, 'a') + ".txt"},
+      {Repeat("東", 150), Repeat("東", 83) + ".lrc", Repeat("東", 83) + ".srt",
+       Repeat("東", 83) + ".txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("title [" + c.title + "]");

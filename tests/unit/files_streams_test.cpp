@@ -376,7 +376,7 @@ TEST(FilesInputStream, ReadLineEndsAtLfCrLfOrCr) {
 
 // Lines are read only as far as they go: a fault further on does not spoil
 // them, a CR LF split between two reads is one ending, and a bounded line is
-// cut at a whole character and ends the reading there.
+// cut at a whole character, the rest of it passed over unread as text.
 TEST(FilesInputStream, ReadLineReadsOnlyAsFarAsTheLine) {
   const std::string not_text = "The file is not UTF-8 text.";
   struct Case {
@@ -394,10 +394,14 @@ TEST(FilesInputStream, ReadLineReadsOnlyAsFarAsTheLine) {
        {std::string(65535, 'x'), "next"}, ""},
       {"a lone CR at a read's end", std::string(65535, 'x') + "\rnext", all,
        {std::string(65535, 'x'), "next"}, ""},
-      {"a bounded line", "abcdefgh\nnext\n", 5, {"abcde"}, ""},
+      {"a bounded line", "abcdefgh\nnext\n", 5, {"abcde"}, "next"},
+      {"a bounded line, its CR LF across a read", std::string(65535, 'x') + "\r\nnext", 9,
+       {std::string(9, 'x')}, "next"},
+      {"a bounded line, the rest of it not text", "abcd\xFF\xFE\r\nnext", 4, {"abcd"}, "next"},
+      {"a bounded last line", "abcdefgh", 5, {"abcde"}, ""},
       {"a line of exactly the bound", "abc\r\nd", 3, {"abc", "d"}, ""},
-      {"a cut inside a character", "ab\xE2\x82\xAC" "cd\nnext", 4, {"ab"}, ""},
-      {"a cut after a whole character", "ab\xE2\x82\xAC" "cd\nnext", 5, {"ab\xE2\x82\xAC"}, ""},
+      {"a cut inside a character", "ab\xE2\x82\xAC" "cd\nnext", 4, {"ab"}, "next"},
+      {"a cut after a whole character", "ab\xE2\x82\xAC" "cd\nnext", 5, {"ab\xE2\x82\xAC"}, "next"},
       {"a cut inside a four-byte character", "\xF0\x9F\x8E\xB5\xF0\x9F\x8E\xB5", 7,
        {"\xF0\x9F\x8E\xB5"}, ""},
       {"a bounded line that is not text", "\xFF\xFE\xFD\xFC\xFB\xFA", 4, {}, not_text},
