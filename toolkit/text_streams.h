@@ -58,16 +58,20 @@ class TextInputStream {
   std::size_t read_ = 0;  // bytes read from the file so far
 };
 
-// Writes a text file the way GIO replaces one (g_file_replace, no backup).
-// Where it can be done safely the text goes to a temporary file in the
-// target's folder, given the target's mode and owner, and Close renames it
-// over the target; a failure before that removes the temporary and leaves the
-// earlier file as it was. A target that the temporary cannot stand in for (a
-// second hard link, a link, a folder where no file can be created, an owner
-// that cannot be given) is written in place, where a failed write leaves what
-// was written so far. A target that is not a regular file, or that may not be
-// written, is refused. Failures raise IOException with GIO's message, which
-// carries the system's.
+// Writes a text file so that a failed save never costs the earlier text.
+// A link is followed to the file it finally names (the link stays a link),
+// and that file is replaced the way GIO replaces one (g_file_replace, no
+// backup): the text goes to a temporary file in the file's own folder, given
+// its mode and owner, and Close renames it over the file; a failure before
+// that removes the temporary and leaves the earlier file as it was. Where GIO
+// finds that the temporary cannot stand in for the file (a folder where no
+// file can be created, an owner that cannot be given) it writes in place.
+// A file with a second hard link is rewritten in place, so that every link
+// sees the new text, but only once room for the whole text is reserved in
+// it: where there is no such room it is left untouched. A new file that
+// could not be written completely is removed. A target that is not a regular
+// file, or that may not be written, is refused. Failures raise IOException
+// with GIO's message, or one worded like it, which carries the system's.
 class TextOutputStream {
  public:
   static std::shared_ptr<TextOutputStream> Create(const FolderItemRef& file);
@@ -78,15 +82,23 @@ class TextOutputStream {
   // Writes the bytes unchanged: nothing is added before or after them.
   void Write(std::string_view text);
   // Puts the text in place; only a Close that returns has saved it. A stream
-  // dropped before Close leaves the earlier file where it was replaced
-  // through a temporary.
+  // dropped before Close leaves the earlier file as it was, and no new file.
   void Close();
 
  private:
-  explicit TextOutputStream(_GFileOutputStream* stream) : stream_(stream) {}
+  // How the text reaches the file.
+  enum class Way { kReplace, kNewFile, kInPlace };
+  TextOutputStream() = default;
   void Discard();
+  void WriteNewFile(std::string_view text);
+  void CloseInPlace();
 
-  _GFileOutputStream* stream_ = nullptr;
+  Way way_ = Way::kReplace;
+  _GFileOutputStream* stream_ = nullptr;  // kReplace
+  int fd_ = -1;                           // kNewFile and kInPlace
+  std::string path_;                      // the file the text is for
+  std::string pending_;                   // kInPlace: written at Close
+  bool open_ = false;
 };
 
 }  // namespace toolkit

@@ -154,16 +154,17 @@ std::string Tree(const std::string& folder, const std::string& prefix = "") {
 
 }  // namespace
 
-// Each kind of target, replaced or refused as GIO replaces files. In every
-// case the test checks the message and the whole folder afterwards: what was
-// written, what was kept (text, mode, owner, links), and that no temporary
-// stays behind.
-TEST(FilesOutputStream, ReplacesAsGioDoes) {
+// Each kind of target, replaced or refused. In every case the test checks
+// the message and the whole folder afterwards: what was written, what was
+// kept (text, mode, owner, links), and that no temporary stays behind.
+TEST(FilesOutputStream, ReplacesEachKindOfTargetOrKeepsIt) {
   if (::geteuid() != 0) GTEST_SKIP() << "makes device nodes and files of other users: run as root";
   const bool sticky_open_allowed = ReadBytes("/proc/sys/fs/protected_regular").starts_with("0");
   const std::string earlier = "earlier text, longer than the new";
   const std::string saved = "no error";
   const std::string not_regular = "Target file is not a regular file";
+  const std::string no_room =
+      "Not enough room to rewrite the file in place, for its other links; it is left as it was: ";
   auto file = [](const std::string& path, const std::string& text, mode_t mode) {
     WriteBytes(path, text);
     ::chmod(path.c_str(), mode);
@@ -266,16 +267,49 @@ TEST(FilesOutputStream, ReplacesAsGioDoes) {
        [&](const TempDir& d) { file(d / "song.lrc", earlier, 0644); }, "song.lrc",
        Saver::kFileSizeLimit, "Error writing to file: File too large",
        "song.lrc 0644 0 \"" + earlier + "\"\n"},
-      // Without a temporary, what was written stays.
-      {"a write that fails part-way into a new file", [](const TempDir&) {}, "song.lrc",
-       Saver::kFileSizeLimit, "Error writing to file: File too large", "song.lrc 0644 0 \"new \"\n"},
-      {"a write that fails part-way into a file with a second link",
+      {"a write that fails part-way into a new file: the file goes", [](const TempDir&) {},
+       "song.lrc", Saver::kFileSizeLimit, "Error writing to file: File too large", ""},
+      {"a write that would fail part-way into a file with a second link is refused",
        [&](const TempDir& d) {
          file(d / "song.lrc", earlier, 0644);
          ::link((d / "song.lrc").c_str(), (d / "other.lrc").c_str());
        },
+       "song.lrc", Saver::kFileSizeLimit, no_room + "File too large",
+       "other.lrc 0644 0 \"" + earlier + "\"\nsong.lrc 0644 0 \"" + earlier + "\"\n"},
+      {"a write that fails part-way through a link",
+       [&](const TempDir& d) {
+         ::mkdir((d / "sub").c_str(), 0755);
+         file(d / "sub/real.lrc", earlier, 0600);
+         ::symlink("sub/real.lrc", (d / "song.lrc").c_str());
+       },
        "song.lrc", Saver::kFileSizeLimit, "Error writing to file: File too large",
-       "other.lrc 0644 0 \"new \"\nsong.lrc 0644 0 \"new \"\n"},
+       "song.lrc -> sub/real.lrc\nsub/ 0755\nsub/real.lrc 0600 0 \"" + earlier + "\"\n"},
+      {"a chain of relative links, each read from its own folder",
+       [&](const TempDir& d) {
+         ::mkdir((d / "a").c_str(), 0755);
+         ::mkdir((d / "b").c_str(), 0755);
+         file(d / "b/real.lrc", earlier, 0640);
+         ::symlink("../b/real.lrc", (d / "a/middle.lrc").c_str());
+         ::symlink("a/middle.lrc", (d / "song.lrc").c_str());
+       },
+       "song.lrc", Saver::kAsIs, saved,
+       "a/ 0755\na/middle.lrc -> ../b/real.lrc\nb/ 0755\nb/real.lrc 0640 0 \"new text\"\n"
+       "song.lrc -> a/middle.lrc\n"},
+      {"a link to a file with a second link",
+       [&](const TempDir& d) {
+         file(d / "real.lrc", earlier, 0600);
+         ::link((d / "real.lrc").c_str(), (d / "other.lrc").c_str());
+         ::symlink("real.lrc", (d / "song.lrc").c_str());
+       },
+       "song.lrc", Saver::kAsIs, saved,
+       "other.lrc 0600 0 \"new text\"\nreal.lrc 0600 0 \"new text\"\nsong.lrc -> real.lrc\n"},
+      {"a loop of links",
+       [](const TempDir& d) {
+         ::symlink("b.lrc", (d / "song.lrc").c_str());
+         ::symlink("song.lrc", (d / "b.lrc").c_str());
+       },
+       "song.lrc", Saver::kAsIs, "Error opening file “%/song.lrc”: Too many levels of symbolic links",
+       "b.lrc -> song.lrc\nsong.lrc -> b.lrc\n"},
       {"a rename that fails: a folder takes the file's place before it is closed",
        [&](const TempDir& d) { file(d / "song.lrc", earlier, 0644); }, "song.lrc", Saver::kAsIs,
        "Error renaming temporary file: Is a directory",
