@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <linux/userfaultfd.h>
+#include <poll.h>
 #include <grp.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,10 +16,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "files_support.h"
@@ -340,6 +347,87 @@ TEST(FilesOutputStream, ReplacesEachKindOfTargetOrKeepsIt) {
     EXPECT_EQ(Tree(dir.Path()), c.after);
   }
   ::umask(old_mask);
+}
+
+// A save killed while its text is being written through a link. The write is
+// held half-way: the second page of the text faults into a handler that
+// never answers, so the kernel has written the first page when the saving
+// process is killed. The file the link names keeps its earlier text, and
+// the link stays; the temporary the save wrote into is all it leaves.
+TEST(FilesOutputStream, KilledMidWriteThroughALinkKeepsTheEarlierText) {
+  TempDir dir;
+  const std::string earlier = "the earlier lyrics, whole\n";
+  WriteBytes(dir / "real.lrc", earlier);
+  ASSERT_EQ(::symlink("real.lrc", (dir / "song.lrc").c_str()), 0);
+  int held[2];
+  ASSERT_EQ(::pipe(held), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(20);
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    void* mapped = ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) ::_exit(2);
+    char* text = static_cast<char*>(mapped);
+    std::memset(text, 'n', page);
+    const int faults = static_cast<int>(::syscall(SYS_userfaultfd, O_CLOEXEC | O_NONBLOCK));
+    uffdio_api api{};
+    api.api = UFFD_API;
+    uffdio_register held_page{};
+    held_page.range.start = reinterpret_cast<std::uintptr_t>(text + page);
+    held_page.range.len = page;
+    held_page.mode = UFFDIO_REGISTER_MODE_MISSING;
+    if (faults < 0 || ::ioctl(faults, UFFDIO_API, &api) != 0 ||
+        ::ioctl(faults, UFFDIO_REGISTER, &held_page) != 0) {
+      ::_exit(2);  // no fault handling for this user
+    }
+    std::thread watcher([&] {
+      pollfd fault{faults, POLLIN, 0};
+      uffd_msg message{};
+      while (::poll(&fault, 1, -1) == 1 && (fault.revents & POLLIN) != 0) {
+        if (::read(faults, &message, sizeof message) == sizeof message &&
+            message.event == UFFD_EVENT_PAGEFAULT) {
+          (void)!::write(held[1], "h", 1);
+          return;
+        }
+      }
+    });
+    watcher.detach();
+    try {
+      auto stream = TextOutputStream::Create(Item(dir / "song.lrc"));
+      stream->Write(std::string_view(text, 2 * page));
+    } catch (...) {
+    }
+    ::_exit(3);  // the write was never held
+  }
+  ::close(held[1]);
+  pollfd wait{held[0], POLLIN, 0};
+  const bool was_held = ::poll(&wait, 1, 10000) == 1 && (wait.revents & POLLIN) != 0;
+  char h = 0;
+  const bool read_h = was_held && ::read(held[0], &h, 1) == 1;
+  ::close(held[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
+    GTEST_SKIP() << "this user cannot handle page faults (userfaultfd)";
+  }
+  ASSERT_TRUE(read_h) << "the write was not held; the child ended with " << status;
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_EQ(ReadBytes(dir / "real.lrc"), earlier);
+  struct stat st {};
+  ASSERT_EQ(::lstat((dir / "song.lrc").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  std::set<std::string> left = Entries(dir.Path());
+  left.erase("real.lrc");
+  left.erase("song.lrc");
+  ASSERT_EQ(left.size(), 1u) << "one temporary";
+  const std::string temporary = *left.begin();
+  EXPECT_TRUE(temporary.starts_with(".goutputstream-")) << temporary;
+  EXPECT_EQ(ReadBytes(dir / temporary),
+            std::string(static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)), 'n'))
+      << "it holds what was written before the kill";
 }
 
 TEST(FilesOutputStream, WritesExactlyTheTextAndReplacesTheEarlierFile) {
