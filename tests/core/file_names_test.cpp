@@ -9,9 +9,9 @@ std::string Suggested(const std::string& title, const std::string& extension) {
       lyricsync::SanitizeFileName(lyricsync::TitledFileName(title, extension)), extension);
 }
 
-std::string Repeat(const std::string& piece, std::size_t times) {
+std::string Repeat(const std::string& text, std::size_t times) {
   std::string out;
-  for (std::size_t i = 0; i < times; ++i) out += piece;
+  for (std::size_t i = 0; i < times; ++i) out += text;
   return out;
 }
 

@@ -42,10 +42,10 @@ class TempDir {
   std::string path_;
 };
 
-inline std::string Repeat(const std::string& piece, std::size_t times) {
+inline std::string Repeat(const std::string& text, std::size_t times) {
   std::string out;
-  out.reserve(piece.size() * times);
-  for (std::size_t i = 0; i < times; ++i) out += piece;
+  out.reserve(text.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += text;
   return out;
 }
 
