@@ -1,18 +1,22 @@
 #include "text_streams.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/falloc.h>
 #include <sys/resource.h>
 #include <gio/gio.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <csignal>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "exceptions.h"
 #include "text.h"
@@ -241,6 +245,29 @@ std::string FinalTarget(const std::string& path) {
   }
 }
 
+// Whether this process could make a temporary beside the file and give it
+// the file's owner and group, as GIO does before it renames the temporary
+// over the file. Where it could not, GIO would rewrite the file in place
+// without reserving room first.
+bool TemporaryCanStandIn(const std::string& path, const struct stat& st) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct caps[2]{};
+  if (::syscall(SYS_capget, &header, caps) == 0 &&
+      (caps[CAP_CHOWN / 32].effective & (1u << (CAP_CHOWN % 32))) != 0) {
+    return true;
+  }
+  if (st.st_uid != ::geteuid()) return false;
+  if (st.st_gid == ::getegid()) return true;
+  const int count = ::getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<std::size_t>(count));
+  const int got = ::getgroups(count, groups.data());
+  return got > 0 && std::find(groups.begin(), groups.begin() + got, st.st_gid) != groups.begin() + got;
+}
+
 // Room for `length` bytes in the file, taken before any of it changes.
 // Returns 0 or the system's error.
 int ReserveRoom(int fd, off_t length) {
@@ -305,7 +332,7 @@ std::shared_ptr<TextOutputStream> TextOutputStream::Create(const FolderItemRef& 
       ThrowOpeningError(path, errno);
     }
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) throw IOException(kNotRegularFile);
-    if (S_ISREG(st.st_mode) && st.st_nlink > 1) {
+    if (S_ISREG(st.st_mode) && (st.st_nlink > 1 || !TemporaryCanStandIn(stream->path_, st))) {
       int fd;
       do {
         fd = ::open(path, O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -448,8 +475,7 @@ void TextOutputStream::CloseInPlace() {
   }
   if (refusal != 0) {
     throw IOException(
-        std::string("Not enough room to rewrite the file in place, for its other links; it is "
-                    "left as it was: ") +
+        std::string("Not enough room to rewrite the file in place; it is left as it was: ") +
         g_strerror(refusal));
   }
   if (const int error = WriteAllAt(fd, text, 0); error != 0) ThrowWritingError(error);

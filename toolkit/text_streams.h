@@ -63,12 +63,12 @@ class TextInputStream {
 // and that file is replaced the way GIO replaces one (g_file_replace, no
 // backup): the text goes to a temporary file in the file's own folder, given
 // its mode and owner, and Close renames it over the file; a failure before
-// that removes the temporary and leaves the earlier file as it was. Where GIO
-// finds that the temporary cannot stand in for the file (a folder where no
-// file can be created, an owner that cannot be given) it writes in place.
-// A file with a second hard link is rewritten in place, so that every link
-// sees the new text, but only once room for the whole text is reserved in
-// it: where there is no such room it is left untouched. A new file that
+// that removes the temporary and leaves the earlier file as it was. A file
+// that a temporary cannot stand in for (a second hard link, which must see
+// the new text too; a folder where no file can be created; an owner or group
+// that cannot be given) is rewritten in place at Close, but only once room
+// for the whole text is reserved in it: without that room, or past the
+// process's file-size limit, it is left untouched. A new file that
 // could not be written completely is removed. A target that is not a regular
 // file, or that may not be written, is refused. Failures raise IOException
 // with GIO's message, or one worded like it, which carries the system's.

@@ -280,7 +280,8 @@ TEST_F(FilesExport, FailuresKeepTheEarlierFile) {
 
 // A save that runs out of room on a small disk, or past the process's
 // file-size limit, never costs the earlier text: a link stays a link to the
-// whole earlier file, a file with a second link is refused before any of it
+// whole earlier file, a file that must be rewritten in place (it has a second
+// link, or its folder takes no temporary) is refused before any of it
 // changes, and a new file cut short is removed.
 TEST_F(FilesExport, AFailedSaveLeavesEveryEarlierTextWhole) {
   // Two long stamped lines make each text larger than the small disk's room.
@@ -292,10 +293,10 @@ TEST_F(FilesExport, AFailedSaveLeavesEveryEarlierTextWhole) {
 
   const std::string earlier = Repeat("an earlier line of lyrics\n", 300);
   const std::string no_room =
-      "Not enough room to rewrite the file in place, for its other links; it is left as it was: ";
+      "Not enough room to rewrite the file in place; it is left as it was: ";
   const std::string no_space = "No space left on device";
   const std::string too_large = "File too large";
-  enum class Target { kLink, kHardLink, kNewFile };
+  enum class Target { kLink, kHardLink, kInLockedFolder, kNewFile };
   enum class Fault { kFullDisk, kFileSizeLimit };
   struct Case {
     const char* name;
@@ -312,6 +313,10 @@ TEST_F(FilesExport, AFailedSaveLeavesEveryEarlierTextWhole) {
        no_room + no_space},
       {"a file with a second link, past the file-size limit", Target::kHardLink,
        Fault::kFileSizeLimit, no_room + too_large},
+      {"a file in a folder that takes no new file, on a full disk", Target::kInLockedFolder,
+       Fault::kFullDisk, no_room + no_space},
+      {"a file in a folder that takes no new file, past the file-size limit",
+       Target::kInLockedFolder, Fault::kFileSizeLimit, no_room + too_large},
       {"a new file, on a full disk", Target::kNewFile, Fault::kFullDisk,
        "Error writing to file: " + no_space},
       {"a new file, past the file-size limit", Target::kNewFile, Fault::kFileSizeLimit,
@@ -340,11 +345,18 @@ TEST_F(FilesExport, AFailedSaveLeavesEveryEarlierTextWhole) {
       if (c.fault == Fault::kFileSizeLimit) {
         ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
       }
-      const std::string earlier_file = folder + "/earlier" + command.extension;
-      const std::string target = folder + "/song" + command.extension;
+      const bool locked = c.target == Target::kInLockedFolder;
+      const std::string place = locked ? folder + "/locked" : folder;
+      const std::string song = "song" + command.extension;
+      const std::string target = place + "/" + song;
+      const std::string earlier_file = locked ? target : place + "/earlier" + command.extension;
       std::vector<std::string> answers = {"file:" + target, "Replace", "OK"};
       if (c.target == Target::kNewFile) {
         answers.erase(answers.begin() + 1);
+      } else if (locked) {
+        ASSERT_EQ(::mkdir(place.c_str(), 0755), 0);
+        WriteBytes(target, earlier);
+        ASSERT_EQ(::chmod(place.c_str(), 0555), 0);
       } else {
         WriteBytes(earlier_file, earlier);
         const std::string name = "earlier" + command.extension;
@@ -354,6 +366,8 @@ TEST_F(FilesExport, AFailedSaveLeavesEveryEarlierTextWhole) {
       }
 
       std::vector<ui::SeenDialog> seen;
+      std::unique_ptr<files_test::WithoutPermissionOverride> no_override;
+      if (locked) no_override = std::make_unique<files_test::WithoutPermissionOverride>();
       if (c.fault == Fault::kFileSizeLimit) {
         rlimit saved{};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -365,11 +379,17 @@ TEST_F(FilesExport, AFailedSaveLeavesEveryEarlierTextWhole) {
       } else {
         seen = PressAnswering(command.button, answers);
       }
+      no_override.reset();
       ASSERT_FALSE(seen.empty());
       EXPECT_EQ(seen.back().text, command.failed + c.message);
 
       if (c.target == Target::kNewFile) {
         EXPECT_EQ(Entries(folder), std::set<std::string>{}) << "nothing cut short stays";
+        continue;
+      }
+      if (locked) {
+        EXPECT_EQ(Entries(place), std::set<std::string>{song});
+        EXPECT_EQ(ReadBytes(target), earlier);
         continue;
       }
       EXPECT_EQ(Entries(folder), (std::set<std::string>{"earlier" + command.extension,

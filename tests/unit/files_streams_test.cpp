@@ -66,8 +66,15 @@ std::string ErrorOf(const std::function<void()>& action) {
 
 
 // Who saves: this process as it is (root in CI), or a child that root's
-// overrides do not help, or one under a file-size limit.
-enum class Saver { kAsIs, kWithoutOverride, kNobody, kFileSizeLimit };
+// overrides do not help, or one under a file-size limit, or both.
+enum class Saver {
+  kAsIs,
+  kWithoutOverride,
+  kNobody,
+  kFileSizeLimit,
+  kWithoutOverrideFileSizeLimit,
+  kNobodyFileSizeLimit
+};
 
 // Saves the text at the target in a forked child, so that dropped privileges
 // and limits touch nothing else, and a save that hangs ends the child rather
@@ -83,13 +90,15 @@ std::string SaveInChild(const std::string& target, const std::string& text, Save
     ::close(pipe_fds[0]);
     ::alarm(20);
     std::string report;
-    if (saver == Saver::kNobody) {
+    if (saver == Saver::kNobody || saver == Saver::kNobodyFileSizeLimit) {
       const gid_t nobody = 65534;
       if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
           ::setresuid(nobody, nobody, nobody) != 0) {
         report = "cannot run as nobody";
       }
-    } else if (saver == Saver::kFileSizeLimit) {
+    }
+    if (saver == Saver::kFileSizeLimit || saver == Saver::kWithoutOverrideFileSizeLimit ||
+        saver == Saver::kNobodyFileSizeLimit) {
       rlimit limit{};
       ::getrlimit(RLIMIT_FSIZE, &limit);
       limit.rlim_cur = 4;
@@ -97,7 +106,7 @@ std::string SaveInChild(const std::string& target, const std::string& text, Save
     }
     if (report.empty()) {
       std::unique_ptr<files_test::WithoutPermissionOverride> no_override;
-      if (saver == Saver::kWithoutOverride) {
+      if (saver == Saver::kWithoutOverride || saver == Saver::kWithoutOverrideFileSizeLimit) {
         no_override = std::make_unique<files_test::WithoutPermissionOverride>();
       }
       try {
@@ -171,10 +180,23 @@ TEST(FilesOutputStream, ReplacesEachKindOfTargetOrKeepsIt) {
   const std::string saved = "no error";
   const std::string not_regular = "Target file is not a regular file";
   const std::string no_room =
-      "Not enough room to rewrite the file in place, for its other links; it is left as it was: ";
+      "Not enough room to rewrite the file in place; it is left as it was: ";
   auto file = [](const std::string& path, const std::string& text, mode_t mode) {
     WriteBytes(path, text);
     ::chmod(path.c_str(), mode);
+  };
+  // A file that no temporary can stand in for: its folder takes no new
+  // file, or (for nobody) its owner cannot be given.
+  const auto file_in_locked_folder = [&](const TempDir& d) {
+    ::mkdir((d / "sub").c_str(), 0755);
+    file(d / "sub/song.lrc", earlier, 0644);
+    ::chmod((d / "sub").c_str(), 0555);
+  };
+  const auto others_file = [&](const TempDir& d) {
+    ::mkdir((d / "sub").c_str(), 0777);
+    ::chmod((d / "sub").c_str(), 0777);
+    file(d / "sub/song.lrc", earlier, 0666);
+    ::chown((d / "sub/song.lrc").c_str(), 1000, 1000);
   };
   struct Case {
     const char* name;
@@ -219,11 +241,7 @@ TEST(FilesOutputStream, ReplacesEachKindOfTargetOrKeepsIt) {
        "song.lrc", Saver::kWithoutOverride, "Error opening file “%/song.lrc”: Permission denied",
        "song.lrc 0444 0 \"" + earlier + "\"\n"},
       {"a writable file in a folder where no file can be created: written in place",
-       [&](const TempDir& d) {
-         ::mkdir((d / "sub").c_str(), 0755);
-         file(d / "sub/song.lrc", earlier, 0644);
-         ::chmod((d / "sub").c_str(), 0555);
-       },
+       file_in_locked_folder,
        "sub/song.lrc", Saver::kWithoutOverride, saved,
        "sub/ 0555\nsub/song.lrc 0644 0 \"new text\"\n"},
       {"a new file in a folder where no file can be created",
@@ -255,12 +273,7 @@ TEST(FilesOutputStream, ReplacesEachKindOfTargetOrKeepsIt) {
        },
        "song.lrc", Saver::kAsIs, saved, "song.lrc 0604 65534 \"new text\"\n"},
       {"an owner that the saver cannot give: written in place",
-       [&](const TempDir& d) {
-         ::mkdir((d / "sub").c_str(), 0777);
-         ::chmod((d / "sub").c_str(), 0777);
-         file(d / "sub/song.lrc", earlier, 0666);
-         ::chown((d / "sub/song.lrc").c_str(), 1000, 1000);
-       },
+       others_file,
        "sub/song.lrc", Saver::kNobody, saved, "sub/ 0777\nsub/song.lrc 0666 1000 \"new text\"\n"},
       {"a sticky folder: another user's file cannot be renamed over, so it is written in place",
        [&](const TempDir& d) {
@@ -283,6 +296,16 @@ TEST(FilesOutputStream, ReplacesEachKindOfTargetOrKeepsIt) {
        },
        "song.lrc", Saver::kFileSizeLimit, no_room + "File too large",
        "other.lrc 0644 0 \"" + earlier + "\"\nsong.lrc 0644 0 \"" + earlier + "\"\n"},
+      // Where no temporary can stand in for the file, it is rewritten in
+      // place only when the whole text can be written.
+      {"a folder where no file can be created, a write that would fail part-way",
+       file_in_locked_folder,
+       "sub/song.lrc", Saver::kWithoutOverrideFileSizeLimit, no_room + "File too large",
+       "sub/ 0555\nsub/song.lrc 0644 0 \"" + earlier + "\"\n"},
+      {"an owner that the saver cannot give, a write that would fail part-way",
+       others_file,
+       "sub/song.lrc", Saver::kNobodyFileSizeLimit, no_room + "File too large",
+       "sub/ 0777\nsub/song.lrc 0666 1000 \"" + earlier + "\"\n"},
       {"a write that fails part-way through a link",
        [&](const TempDir& d) {
          ::mkdir((d / "sub").c_str(), 0755);
