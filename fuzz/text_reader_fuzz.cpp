@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The first line alone decides the first read, whatever follows it; a
   // bound of `limit` bytes cuts it after its last whole character within
-  // the bound, and nothing more is read.
+  // the bound, and the rest of it is passed over.
   const std::string first = body.substr(0, body.find_first_of("\r\n"));
   const bool first_ok = g_utf8_validate(first.data(), static_cast<gssize>(first.size()), nullptr);
   const std::size_t limit = 1 + (data[0] >> 1);
@@ -94,7 +94,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expected.resize(static_cast<std::size_t>(end - first.data()));
       }
       FUZZ_CHECK(!refused && line == expected, "first line misread: " + Shown(line));
-      if (cut) FUZZ_CHECK(stream->EndOfFile(), "reading went on past a cut line");
+      if (cut) {
+        // The rest of a cut line is passed over: the next read is line 2.
+        const std::size_t ending = first.size();
+        const std::size_t next =
+            ending >= body.size() ? body.size()
+                                  : ending + (body.compare(ending, 2, "\r\n") == 0 ? 2 : 1);
+        const std::string second = body.substr(next, body.find_first_of("\r\n", next) - next);
+        std::string read;
+        try {
+          read = stream->ReadLine();
+        } catch (const toolkit::IOException&) {
+          read = "<refused>";
+        }
+        const bool second_ok =
+            g_utf8_validate(second.data(), static_cast<gssize>(second.size()), nullptr);
+        FUZZ_CHECK(read == (second_ok ? second : "<refused>"),
+                   "line 2 after a cut line misread: " + Shown(read));
+      }
     } else if (!refused) {
       FUZZ_CHECK(cut && first.compare(0, line.size(), line) == 0 && line.size() + 3 >= bound &&
                      toolkit::IsValidUtf8Text(line),

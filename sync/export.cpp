@@ -93,7 +93,11 @@ void winMain::ExportText(const std::string& content, const ExportCommand& comman
 }
 
 std::string winMain::DefaultFileName(const std::string& extension) {
-  return SanitizeFileName(lyricsync::TitledFileName(toolkit::Need(txtTitle()).Text(), extension));
+  // A name longer than the file system takes would be refused only once the
+  // user has chosen a folder for it.
+  return lyricsync::FitFileName(
+      SanitizeFileName(lyricsync::TitledFileName(toolkit::Need(txtTitle()).Text(), extension)),
+      extension);
 }
 
 std::string winMain::SanitizeFileName(const std::string& name) {

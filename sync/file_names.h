@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,13 @@ std::string TitledFileName(std::string_view title, std::string_view extension);
 // shells give a meaning to: < > : " / \ | ? *. Nothing else changes, not
 // even blanks left at the ends.
 std::string SanitizeFileName(std::string_view name);
+
+// The most bytes a name may take on the file systems Linux runs on
+// (NAME_MAX), the extension among them.
+inline constexpr std::size_t kMostFileNameBytes = 255;
+
+// The name, when it is longer than a file system takes, cut before its
+// extension after the last whole character that fits; the extension stays.
+std::string FitFileName(std::string_view name, std::string_view extension);
 
 }  // namespace lyricsync

@@ -14,9 +14,9 @@ using toolkit::Need;
 
 namespace {
 
-// How much of each line is read. A text field holds less than 64 KiB of
+// How much of each line is kept. A text field holds less than 64 KiB of
 // text (GTK keeps at most 65534 bytes), so nothing further into a line could
-// show; and two lines cost at most this much, whatever the file's size.
+// show; the rest of a longer first line is read past, unkept, to the author.
 constexpr std::size_t kSettingsLineBytes = 64 * 1024;
 
 // The settings file in the working directory, or nothing. A working

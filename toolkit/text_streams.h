@@ -34,8 +34,9 @@ class TextInputStream {
   std::string ReadAll();
   // The next line without its ending (LF, CR LF or a lone CR); empty at the
   // end of the file. A line longer than `limit` bytes gives its first `limit`
-  // bytes, less a character they split, and nothing more is read: the stream
-  // is then at its end.
+  // bytes, less a character they split; the rest of it is passed over
+  // (read, but neither kept nor checked), and the next read starts at the
+  // line after it.
   std::string ReadLine(std::size_t limit = std::string::npos);
   bool EndOfFile();
   void Close();
@@ -46,6 +47,8 @@ class TextInputStream {
   // Reads the next piece of the file into the buffer; false at its end.
   bool ReadMore();
   std::string CutLine(std::size_t limit);
+  // Moves past the line ending found from content_[from] on.
+  void SkipLine(std::size_t from);
 
   int fd_ = -1;
   bool begun_ = false;
@@ -55,16 +58,20 @@ class TextInputStream {
   std::size_t read_ = 0;  // bytes read from the file so far
 };
 
-// Writes a text file the way GIO replaces one (g_file_replace, no backup).
-// Where it can be done safely the text goes to a temporary file in the
-// target's folder, given the target's mode and owner, and Close renames it
-// over the target; a failure before that removes the temporary and leaves the
-// earlier file as it was. A target that the temporary cannot stand in for (a
-// second hard link, a link, a folder where no file can be created, an owner
-// that cannot be given) is written in place, where a failed write leaves what
-// was written so far. A target that is not a regular file, or that may not be
-// written, is refused. Failures raise IOException with GIO's message, which
-// carries the system's.
+// Writes a text file so that a failed save never costs the earlier text.
+// A link is followed to the file it finally names (the link stays a link),
+// and that file is replaced the way GIO replaces one (g_file_replace, no
+// backup): the text goes to a temporary file in the file's own folder, given
+// its mode and owner, and Close renames it over the file; a failure before
+// that removes the temporary and leaves the earlier file as it was. A file
+// that a temporary cannot stand in for (a second hard link, which must see
+// the new text too; a folder where no file can be created; an owner or group
+// that cannot be given) is rewritten in place at Close, but only once room
+// for the whole text is reserved in it: without that room, or past the
+// process's file-size limit, it is left untouched. A new file that
+// could not be written completely is removed. A target that is not a regular
+// file, or that may not be written, is refused. Failures raise IOException
+// with GIO's message, or one worded like it, which carries the system's.
 class TextOutputStream {
  public:
   static std::shared_ptr<TextOutputStream> Create(const FolderItemRef& file);
@@ -75,15 +82,23 @@ class TextOutputStream {
   // Writes the bytes unchanged: nothing is added before or after them.
   void Write(std::string_view text);
   // Puts the text in place; only a Close that returns has saved it. A stream
-  // dropped before Close leaves the earlier file where it was replaced
-  // through a temporary.
+  // dropped before Close leaves the earlier file as it was, and no new file.
   void Close();
 
  private:
-  explicit TextOutputStream(_GFileOutputStream* stream) : stream_(stream) {}
+  // How the text reaches the file.
+  enum class Way { kReplace, kNewFile, kInPlace };
+  TextOutputStream() = default;
   void Discard();
+  void WriteNewFile(std::string_view text);
+  void CloseInPlace();
 
-  _GFileOutputStream* stream_ = nullptr;
+  Way way_ = Way::kReplace;
+  _GFileOutputStream* stream_ = nullptr;  // kReplace
+  int fd_ = -1;                           // kNewFile and kInPlace
+  std::string path_;                      // the file the text is for
+  std::string pending_;                   // kInPlace: written at Close
+  bool open_ = false;
 };
 
 }  // namespace toolkit

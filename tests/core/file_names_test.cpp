@@ -5,7 +5,14 @@
 namespace {
 
 std::string Suggested(const std::string& title, const std::string& extension) {
-  return lyricsync::SanitizeFileName(lyricsync::TitledFileName(title, extension));
+  return lyricsync::FitFileName(
+      lyricsync::SanitizeFileName(lyricsync::TitledFileName(title, extension)), extension);
+}
+
+std::string Repeat(const std::string& text, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
 }
 
 }  // namespace
@@ -25,9 +32,22 @@ TEST(FilesNames, SuggestedNameFromTheTitle) {
       {"? x", ".srt", " x.srt"},
       {"<a>:\"b\"/c\\d|e?f*g", ".txt", "abcdefg.txt"},
       {"Ça ira · 東京", ".lrc", "Ça ira · 東京.lrc"},
+      // A name holds 255 bytes on Linux file systems, the extension among
+      // them; a longer title is cut after its last whole character that fits.
+      {std::string(251, 'a'), ".lrc", std::string(251, 'a') + ".lrc"},
+      {std::string(252, 'a'), ".lrc", std::string(251, 'a') + ".lrc"},
+      {std::string(300, 'a'), ".srt", std::string(251, 'a') + ".srt"},
+      {Repeat("é", 200), ".txt", Repeat("é", 125) + ".txt"},
+      {Repeat("東", 150), ".lrc", Repeat("東", 83) + ".lrc"},
+      {Repeat("🎵", 70), ".srt", Repeat("🎵", 62) + ".srt"},
+      {"x" + Repeat("🎵", 70), ".srt", "x" + Repeat("🎵", 62) + ".srt"},
+      // What is removed does not count.
+      {Repeat("a?", 200), ".lrc", std::string(200, 'a') + ".lrc"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Suggested(c.title, c.extension), c.expected) << "title [" << c.title << "]";
+    const std::string name = Suggested(c.title, c.extension);
+    EXPECT_EQ(name, c.expected) << "title [" << c.title << "]";
+    EXPECT_LE(name.size(), 255u) << "title [" << c.title << "]";
   }
 }
 

@@ -2,6 +2,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -19,6 +22,7 @@
 
 using files_test::Entries;
 using files_test::ReadBytes;
+using files_test::Repeat;
 using files_test::TempDir;
 using files_test::WriteBytes;
 using files_ui::PressAnswering;
@@ -58,6 +62,12 @@ TEST_F(FilesExport, SaveDialogsSuggestANameFromTheTitle) {
       {"AC/DC: Live?", "ACDC Live.lrc", "ACDC Live.srt", "ACDC Live.txt"},
       {"???", ".lrc", ".srt", ".txt"},
       {"? x", " x.lrc", " x.srt", " x.txt"},
+      // No longer than a file system takes in a name (255 bytes), cut at a
+      // whole character.
+      {std::string(300, 'a'), std::string(251, 'a') + ".lrc", std::string(251, 'a') + ".srt",
+       std::string(251, 'a') + ".txt"},
+      {Repeat("東", 150), Repeat("東", 83) + ".lrc", Repeat("東", 83) + ".srt",
+       Repeat("東", 83) + ".txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("title [" + c.title + "]");
@@ -266,6 +276,137 @@ TEST_F(FilesExport, FailuresKeepTheEarlierFile) {
     EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"song.lrc"});
   }
   EXPECT_TRUE(files_ui::SpaceStamps(*window)) << "a failed export leaves the session running";
+}
+
+// A save that runs out of room on a small disk, or past the process's
+// file-size limit, never costs the earlier text: a link stays a link to the
+// whole earlier file, a file that must be rewritten in place (it has a second
+// link, or its folder takes no temporary) is refused before any of it
+// changes, and a new file cut short is removed.
+TEST_F(FilesExport, AFailedSaveLeavesEveryEarlierTextWhole) {
+  // Two long stamped lines make each text larger than the small disk's room.
+  const std::string long_line = Repeat("word ", 4000);
+  window->txtLyrics()->SetText(long_line + "one\n" + long_line + "two\nThird\nFourth\n");
+  files_ui::StartSession(*window);
+  ASSERT_TRUE(files_ui::SpaceStamps(*window));
+  ASSERT_TRUE(files_ui::SpaceStamps(*window));
+
+  const std::string earlier = Repeat("an earlier line of lyrics\n", 300);
+  const std::string no_room =
+      "Not enough room to rewrite the file in place; it is left as it was: ";
+  const std::string no_space = "No space left on device";
+  const std::string too_large = "File too large";
+  enum class Target { kLink, kHardLink, kInLockedFolder, kNewFile };
+  enum class Fault { kFullDisk, kFileSizeLimit };
+  struct Case {
+    const char* name;
+    Target target;
+    Fault fault;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a link, on a full disk", Target::kLink, Fault::kFullDisk,
+       "Error writing to file: " + no_space},
+      {"a link, past the file-size limit", Target::kLink, Fault::kFileSizeLimit,
+       "Error writing to file: " + too_large},
+      {"a file with a second link, on a full disk", Target::kHardLink, Fault::kFullDisk,
+       no_room + no_space},
+      {"a file with a second link, past the file-size limit", Target::kHardLink,
+       Fault::kFileSizeLimit, no_room + too_large},
+      {"a file in a folder that takes no new file, on a full disk", Target::kInLockedFolder,
+       Fault::kFullDisk, no_room + no_space},
+      {"a file in a folder that takes no new file, past the file-size limit",
+       Target::kInLockedFolder, Fault::kFileSizeLimit, no_room + too_large},
+      {"a new file, on a full disk", Target::kNewFile, Fault::kFullDisk,
+       "Error writing to file: " + no_space},
+      {"a new file, past the file-size limit", Target::kNewFile, Fault::kFileSizeLimit,
+       "Error writing to file: " + too_large},
+  };
+  struct Command {
+    DesktopCustomButton* button;
+    std::string extension, failed;
+  };
+  const Command commands[] = {
+      {window->btnExportLRC(), ".lrc", "Unable to save LRC file: "},
+      {window->btnExportSRT(), ".srt", "Unable to save SRT file: "},
+      {window->btnSaveLyricsText(), ".txt", "Unable to save lyrics text file: "},
+  };
+  for (const Case& c : cases) {
+    for (const Command& command : commands) {
+      SCOPED_TRACE(std::string(c.name) + ", " + command.extension);
+      TempDir dir;
+      // 32 KiB: the earlier file takes 8 of them, every new text over 40.
+      files_test::SmallFileSystem disk(dir / "disk", 32 * 1024);
+      if (c.fault == Fault::kFullDisk && !disk.Mounted()) {
+        std::printf("skipped \"%s\": no file system can be mounted here\n", c.name);
+        continue;
+      }
+      const std::string folder = c.fault == Fault::kFullDisk ? dir / "disk" : dir / "plain";
+      if (c.fault == Fault::kFileSizeLimit) {
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+      }
+      const bool locked = c.target == Target::kInLockedFolder;
+      const std::string place = locked ? folder + "/locked" : folder;
+      const std::string song = "song" + command.extension;
+      const std::string target = place + "/" + song;
+      const std::string earlier_file = locked ? target : place + "/earlier" + command.extension;
+      std::vector<std::string> answers = {"file:" + target, "Replace", "OK"};
+      if (c.target == Target::kNewFile) {
+        answers.erase(answers.begin() + 1);
+      } else if (locked) {
+        ASSERT_EQ(::mkdir(place.c_str(), 0755), 0);
+        WriteBytes(target, earlier);
+        ASSERT_EQ(::chmod(place.c_str(), 0555), 0);
+      } else {
+        WriteBytes(earlier_file, earlier);
+        const std::string name = "earlier" + command.extension;
+        ASSERT_EQ(c.target == Target::kLink ? ::symlink(name.c_str(), target.c_str())
+                                            : ::link(earlier_file.c_str(), target.c_str()),
+                  0);
+      }
+
+      std::vector<ui::SeenDialog> seen;
+      std::unique_ptr<files_test::WithoutPermissionOverride> no_override;
+      if (locked) no_override = std::make_unique<files_test::WithoutPermissionOverride>();
+      if (c.fault == Fault::kFileSizeLimit) {
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit limit = saved;
+        limit.rlim_cur = 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        seen = PressAnswering(command.button, answers);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+      } else {
+        seen = PressAnswering(command.button, answers);
+      }
+      no_override.reset();
+      ASSERT_FALSE(seen.empty());
+      EXPECT_EQ(seen.back().text, command.failed + c.message);
+
+      if (c.target == Target::kNewFile) {
+        EXPECT_EQ(Entries(folder), std::set<std::string>{}) << "nothing cut short stays";
+        continue;
+      }
+      if (locked) {
+        EXPECT_EQ(Entries(place), std::set<std::string>{song});
+        EXPECT_EQ(ReadBytes(target), earlier);
+        continue;
+      }
+      EXPECT_EQ(Entries(folder), (std::set<std::string>{"earlier" + command.extension,
+                                                        "song" + command.extension}));
+      EXPECT_EQ(ReadBytes(earlier_file), earlier);
+      struct stat at_target {}, at_earlier {};
+      ASSERT_EQ(::lstat(target.c_str(), &at_target), 0);
+      ASSERT_EQ(::lstat(earlier_file.c_str(), &at_earlier), 0);
+      if (c.target == Target::kLink) {
+        EXPECT_TRUE(S_ISLNK(at_target.st_mode)) << "the link stays a link";
+      } else {
+        EXPECT_EQ(at_target.st_ino, at_earlier.st_ino) << "the two links stay one file";
+        EXPECT_EQ(at_earlier.st_nlink, 2u);
+      }
+    }
+  }
+  EXPECT_TRUE(files_ui::SpaceStamps(*window)) << "a failed save leaves the session running";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
 
+using files_test::Repeat;
 using files_test::TempDir;
 using files_test::WriteBytes;
 
@@ -48,13 +49,6 @@ class FilesSettings : public testing::Test {
  private:
   std::string saved_cwd_;
 };
-
-std::string Repeat(const std::string& piece, std::size_t times) {
-  std::string out;
-  out.reserve(piece.size() * times);
-  for (std::size_t i = 0; i < times; ++i) out += piece;
-  return out;
-}
 
 // Compares texts; a long one is described by its size and where it differs.
 testing::AssertionResult SameText(const char* actual_expr, const char*, const std::string& actual,
@@ -103,11 +97,20 @@ TEST_F(FilesSettings, FirstTwoLinesFillArtistAndAuthor) {
       {"a NUL on line 2", file(std::string("Artist\nAu\0thor\n", 15)), "Artist", ""},
       {"line 2 cut mid-character", file("Artist\nAuthor \xE2\x82"), "Artist", ""},
       // A field holds at most 65534 bytes (GTK's limit) in whole characters;
-      // a longer first line gives its start, and nothing after it is read.
+      // a longer first line gives its start, and the author is read after
+      // the rest of it, wherever its ending falls among the reads.
       {"a huge first line without an ending", file("a" + Repeat("\xE2\x82\xAC", 400000)),
        "a" + Repeat("\xE2\x82\xAC", 21844), ""},
       {"a huge first line, then an author",
-       file(std::string(300000, 'x') + "\nAuthor\n"), std::string(65534, 'x'), ""},
+       file(std::string(300000, 'x') + "\nAuthor\n"), std::string(65534, 'x'), "Author"},
+      {"70 KB of one letter, then the author", file(std::string(70 * 1024, 'B') + "\nReal Author"),
+       std::string(65534, 'B'), "Real Author"},
+      {"a long first line whose CR LF spans two reads",
+       file(std::string(131071, 'B') + "\r\nAuthor\r\n"), std::string(65534, 'B'), "Author"},
+      {"a long first line ending in a lone CR at a read's end",
+       file(std::string(131071, 'B') + "\rAuthor"), std::string(65534, 'B'), "Author"},
+      {"a long first line that is not text past the field's bytes",
+       file(std::string(65536, 'B') + "\xFF\xFE\nAuthor"), std::string(65534, 'B'), "Author"},
       {"a first line as long as a field holds",
        file(Repeat("\xF0\x9F\x8E\xB5", 16383) + "\r\nAuthor\n"),
        Repeat("\xF0\x9F\x8E\xB5", 16383), "Author"},

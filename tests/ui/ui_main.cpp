@@ -7,6 +7,7 @@
 
 #include "program_fixture.h"
 #include "tests/common/private_folders.h"
+#include "tests/common/private_mounts.h"
 #include "toolkit/runtime.h"
 #include "ui_support.h"
 
@@ -50,6 +51,8 @@ class ProgramStarted : public testing::Environment {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any thread starts, for the tests that fill a small file system.
+  (void)private_mounts::Use();
   private_folders::Use();
   testing::InitGoogleTest(&argc, argv);
   std::signal(SIGALRM, &Watchdog::OnAlarm);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <linux/userfaultfd.h>
+#include <poll.h>
 #include <grp.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,10 +16,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "files_support.h"
@@ -59,8 +66,15 @@ std::string ErrorOf(const std::function<void()>& action) {
 
 
 // Who saves: this process as it is (root in CI), or a child that root's
-// overrides do not help, or one under a file-size limit.
-enum class Saver { kAsIs, kWithoutOverride, kNobody, kFileSizeLimit };
+// overrides do not help, or one under a file-size limit, or both.
+enum class Saver {
+  kAsIs,
+  kWithoutOverride,
+  kNobody,
+  kFileSizeLimit,
+  kWithoutOverrideFileSizeLimit,
+  kNobodyFileSizeLimit
+};
 
 // Saves the text at the target in a forked child, so that dropped privileges
 // and limits touch nothing else, and a save that hangs ends the child rather
@@ -76,13 +90,15 @@ std::string SaveInChild(const std::string& target, const std::string& text, Save
     ::close(pipe_fds[0]);
     ::alarm(20);
     std::string report;
-    if (saver == Saver::kNobody) {
+    if (saver == Saver::kNobody || saver == Saver::kNobodyFileSizeLimit) {
       const gid_t nobody = 65534;
       if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
           ::setresuid(nobody, nobody, nobody) != 0) {
         report = "cannot run as nobody";
       }
-    } else if (saver == Saver::kFileSizeLimit) {
+    }
+    if (saver == Saver::kFileSizeLimit || saver == Saver::kWithoutOverrideFileSizeLimit ||
+        saver == Saver::kNobodyFileSizeLimit) {
       rlimit limit{};
       ::getrlimit(RLIMIT_FSIZE, &limit);
       limit.rlim_cur = 4;
@@ -90,7 +106,7 @@ std::string SaveInChild(const std::string& target, const std::string& text, Save
     }
     if (report.empty()) {
       std::unique_ptr<files_test::WithoutPermissionOverride> no_override;
-      if (saver == Saver::kWithoutOverride) {
+      if (saver == Saver::kWithoutOverride || saver == Saver::kWithoutOverrideFileSizeLimit) {
         no_override = std::make_unique<files_test::WithoutPermissionOverride>();
       }
       try {
@@ -154,19 +170,33 @@ std::string Tree(const std::string& folder, const std::string& prefix = "") {
 
 }  // namespace
 
-// Each kind of target, replaced or refused as GIO replaces files. In every
-// case the test checks the message and the whole folder afterwards: what was
-// written, what was kept (text, mode, owner, links), and that no temporary
-// stays behind.
-TEST(FilesOutputStream, ReplacesAsGioDoes) {
+// Each kind of target, replaced or refused. In every case the test checks
+// the message and the whole folder afterwards: what was written, what was
+// kept (text, mode, owner, links), and that no temporary stays behind.
+TEST(FilesOutputStream, ReplacesEachKindOfTargetOrKeepsIt) {
   if (::geteuid() != 0) GTEST_SKIP() << "makes device nodes and files of other users: run as root";
   const bool sticky_open_allowed = ReadBytes("/proc/sys/fs/protected_regular").starts_with("0");
   const std::string earlier = "earlier text, longer than the new";
   const std::string saved = "no error";
   const std::string not_regular = "Target file is not a regular file";
+  const std::string no_room =
+      "Not enough room to rewrite the file in place; it is left as it was: ";
   auto file = [](const std::string& path, const std::string& text, mode_t mode) {
     WriteBytes(path, text);
     ::chmod(path.c_str(), mode);
+  };
+  // A file that no temporary can stand in for: its folder takes no new
+  // file, or (for nobody) its owner cannot be given.
+  const auto file_in_locked_folder = [&](const TempDir& d) {
+    ::mkdir((d / "sub").c_str(), 0755);
+    file(d / "sub/song.lrc", earlier, 0644);
+    ::chmod((d / "sub").c_str(), 0555);
+  };
+  const auto others_file = [&](const TempDir& d) {
+    ::mkdir((d / "sub").c_str(), 0777);
+    ::chmod((d / "sub").c_str(), 0777);
+    file(d / "sub/song.lrc", earlier, 0666);
+    ::chown((d / "sub/song.lrc").c_str(), 1000, 1000);
   };
   struct Case {
     const char* name;
@@ -211,11 +241,7 @@ TEST(FilesOutputStream, ReplacesAsGioDoes) {
        "song.lrc", Saver::kWithoutOverride, "Error opening file “%/song.lrc”: Permission denied",
        "song.lrc 0444 0 \"" + earlier + "\"\n"},
       {"a writable file in a folder where no file can be created: written in place",
-       [&](const TempDir& d) {
-         ::mkdir((d / "sub").c_str(), 0755);
-         file(d / "sub/song.lrc", earlier, 0644);
-         ::chmod((d / "sub").c_str(), 0555);
-       },
+       file_in_locked_folder,
        "sub/song.lrc", Saver::kWithoutOverride, saved,
        "sub/ 0555\nsub/song.lrc 0644 0 \"new text\"\n"},
       {"a new file in a folder where no file can be created",
@@ -247,12 +273,7 @@ TEST(FilesOutputStream, ReplacesAsGioDoes) {
        },
        "song.lrc", Saver::kAsIs, saved, "song.lrc 0604 65534 \"new text\"\n"},
       {"an owner that the saver cannot give: written in place",
-       [&](const TempDir& d) {
-         ::mkdir((d / "sub").c_str(), 0777);
-         ::chmod((d / "sub").c_str(), 0777);
-         file(d / "sub/song.lrc", earlier, 0666);
-         ::chown((d / "sub/song.lrc").c_str(), 1000, 1000);
-       },
+       others_file,
        "sub/song.lrc", Saver::kNobody, saved, "sub/ 0777\nsub/song.lrc 0666 1000 \"new text\"\n"},
       {"a sticky folder: another user's file cannot be renamed over, so it is written in place",
        [&](const TempDir& d) {
@@ -266,16 +287,59 @@ TEST(FilesOutputStream, ReplacesAsGioDoes) {
        [&](const TempDir& d) { file(d / "song.lrc", earlier, 0644); }, "song.lrc",
        Saver::kFileSizeLimit, "Error writing to file: File too large",
        "song.lrc 0644 0 \"" + earlier + "\"\n"},
-      // Without a temporary, what was written stays.
-      {"a write that fails part-way into a new file", [](const TempDir&) {}, "song.lrc",
-       Saver::kFileSizeLimit, "Error writing to file: File too large", "song.lrc 0644 0 \"new \"\n"},
-      {"a write that fails part-way into a file with a second link",
+      {"a write that fails part-way into a new file: the file goes", [](const TempDir&) {},
+       "song.lrc", Saver::kFileSizeLimit, "Error writing to file: File too large", ""},
+      {"a write that would fail part-way into a file with a second link is refused",
        [&](const TempDir& d) {
          file(d / "song.lrc", earlier, 0644);
          ::link((d / "song.lrc").c_str(), (d / "other.lrc").c_str());
        },
+       "song.lrc", Saver::kFileSizeLimit, no_room + "File too large",
+       "other.lrc 0644 0 \"" + earlier + "\"\nsong.lrc 0644 0 \"" + earlier + "\"\n"},
+      // Where no temporary can stand in for the file, it is rewritten in
+      // place only when the whole text can be written.
+      {"a folder where no file can be created, a write that would fail part-way",
+       file_in_locked_folder,
+       "sub/song.lrc", Saver::kWithoutOverrideFileSizeLimit, no_room + "File too large",
+       "sub/ 0555\nsub/song.lrc 0644 0 \"" + earlier + "\"\n"},
+      {"an owner that the saver cannot give, a write that would fail part-way",
+       others_file,
+       "sub/song.lrc", Saver::kNobodyFileSizeLimit, no_room + "File too large",
+       "sub/ 0777\nsub/song.lrc 0666 1000 \"" + earlier + "\"\n"},
+      {"a write that fails part-way through a link",
+       [&](const TempDir& d) {
+         ::mkdir((d / "sub").c_str(), 0755);
+         file(d / "sub/real.lrc", earlier, 0600);
+         ::symlink("sub/real.lrc", (d / "song.lrc").c_str());
+       },
        "song.lrc", Saver::kFileSizeLimit, "Error writing to file: File too large",
-       "other.lrc 0644 0 \"new \"\nsong.lrc 0644 0 \"new \"\n"},
+       "song.lrc -> sub/real.lrc\nsub/ 0755\nsub/real.lrc 0600 0 \"" + earlier + "\"\n"},
+      {"a chain of relative links, each read from its own folder",
+       [&](const TempDir& d) {
+         ::mkdir((d / "a").c_str(), 0755);
+         ::mkdir((d / "b").c_str(), 0755);
+         file(d / "b/real.lrc", earlier, 0640);
+         ::symlink("../b/real.lrc", (d / "a/middle.lrc").c_str());
+         ::symlink("a/middle.lrc", (d / "song.lrc").c_str());
+       },
+       "song.lrc", Saver::kAsIs, saved,
+       "a/ 0755\na/middle.lrc -> ../b/real.lrc\nb/ 0755\nb/real.lrc 0640 0 \"new text\"\n"
+       "song.lrc -> a/middle.lrc\n"},
+      {"a link to a file with a second link",
+       [&](const TempDir& d) {
+         file(d / "real.lrc", earlier, 0600);
+         ::link((d / "real.lrc").c_str(), (d / "other.lrc").c_str());
+         ::symlink("real.lrc", (d / "song.lrc").c_str());
+       },
+       "song.lrc", Saver::kAsIs, saved,
+       "other.lrc 0600 0 \"new text\"\nreal.lrc 0600 0 \"new text\"\nsong.lrc -> real.lrc\n"},
+      {"a loop of links",
+       [](const TempDir& d) {
+         ::symlink("b.lrc", (d / "song.lrc").c_str());
+         ::symlink("song.lrc", (d / "b.lrc").c_str());
+       },
+       "song.lrc", Saver::kAsIs, "Error opening file “%/song.lrc”: Too many levels of symbolic links",
+       "b.lrc -> song.lrc\nsong.lrc -> b.lrc\n"},
       {"a rename that fails: a folder takes the file's place before it is closed",
        [&](const TempDir& d) { file(d / "song.lrc", earlier, 0644); }, "song.lrc", Saver::kAsIs,
        "Error renaming temporary file: Is a directory",
@@ -306,6 +370,87 @@ TEST(FilesOutputStream, ReplacesAsGioDoes) {
     EXPECT_EQ(Tree(dir.Path()), c.after);
   }
   ::umask(old_mask);
+}
+
+// A save killed while its text is being written through a link. The write is
+// held half-way: the second page of the text faults into a handler that
+// never answers, so the kernel has written the first page when the saving
+// process is killed. The file the link names keeps its earlier text, and
+// the link stays; the temporary the save wrote into is all it leaves.
+TEST(FilesOutputStream, KilledMidWriteThroughALinkKeepsTheEarlierText) {
+  TempDir dir;
+  const std::string earlier = "the earlier lyrics, whole\n";
+  WriteBytes(dir / "real.lrc", earlier);
+  ASSERT_EQ(::symlink("real.lrc", (dir / "song.lrc").c_str()), 0);
+  int held[2];
+  ASSERT_EQ(::pipe(held), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(20);
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    void* mapped = ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) ::_exit(2);
+    char* text = static_cast<char*>(mapped);
+    std::memset(text, 'n', page);
+    const int faults = static_cast<int>(::syscall(SYS_userfaultfd, O_CLOEXEC | O_NONBLOCK));
+    uffdio_api api{};
+    api.api = UFFD_API;
+    uffdio_register held_page{};
+    held_page.range.start = reinterpret_cast<std::uintptr_t>(text + page);
+    held_page.range.len = page;
+    held_page.mode = UFFDIO_REGISTER_MODE_MISSING;
+    if (faults < 0 || ::ioctl(faults, UFFDIO_API, &api) != 0 ||
+        ::ioctl(faults, UFFDIO_REGISTER, &held_page) != 0) {
+      ::_exit(2);  // no fault handling for this user
+    }
+    std::thread watcher([&] {
+      pollfd fault{faults, POLLIN, 0};
+      uffd_msg message{};
+      while (::poll(&fault, 1, -1) == 1 && (fault.revents & POLLIN) != 0) {
+        if (::read(faults, &message, sizeof message) == sizeof message &&
+            message.event == UFFD_EVENT_PAGEFAULT) {
+          (void)!::write(held[1], "h", 1);
+          return;
+        }
+      }
+    });
+    watcher.detach();
+    try {
+      auto stream = TextOutputStream::Create(Item(dir / "song.lrc"));
+      stream->Write(std::string_view(text, 2 * page));
+    } catch (...) {
+    }
+    ::_exit(3);  // the write was never held
+  }
+  ::close(held[1]);
+  pollfd wait{held[0], POLLIN, 0};
+  const bool was_held = ::poll(&wait, 1, 10000) == 1 && (wait.revents & POLLIN) != 0;
+  char h = 0;
+  const bool read_h = was_held && ::read(held[0], &h, 1) == 1;
+  ::close(held[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
+    GTEST_SKIP() << "this user cannot handle page faults (userfaultfd)";
+  }
+  ASSERT_TRUE(read_h) << "the write was not held; the child ended with " << status;
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_EQ(ReadBytes(dir / "real.lrc"), earlier);
+  struct stat st {};
+  ASSERT_EQ(::lstat((dir / "song.lrc").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  std::set<std::string> left = Entries(dir.Path());
+  left.erase("real.lrc");
+  left.erase("song.lrc");
+  ASSERT_EQ(left.size(), 1u) << "one temporary";
+  const std::string temporary = *left.begin();
+  EXPECT_TRUE(temporary.starts_with(".goutputstream-")) << temporary;
+  EXPECT_EQ(ReadBytes(dir / temporary),
+            std::string(static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)), 'n'))
+      << "it holds what was written before the kill";
 }
 
 TEST(FilesOutputStream, WritesExactlyTheTextAndReplacesTheEarlierFile) {
@@ -376,7 +521,7 @@ TEST(FilesInputStream, ReadLineEndsAtLfCrLfOrCr) {
 
 // Lines are read only as far as they go: a fault further on does not spoil
 // them, a CR LF split between two reads is one ending, and a bounded line is
-// cut at a whole character and ends the reading there.
+// cut at a whole character, the rest of it passed over unread as text.
 TEST(FilesInputStream, ReadLineReadsOnlyAsFarAsTheLine) {
   const std::string not_text = "The file is not UTF-8 text.";
   struct Case {
@@ -394,10 +539,14 @@ TEST(FilesInputStream, ReadLineReadsOnlyAsFarAsTheLine) {
        {std::string(65535, 'x'), "next"}, ""},
       {"a lone CR at a read's end", std::string(65535, 'x') + "\rnext", all,
        {std::string(65535, 'x'), "next"}, ""},
-      {"a bounded line", "abcdefgh\nnext\n", 5, {"abcde"}, ""},
+      {"a bounded line", "abcdefgh\nnext\n", 5, {"abcde"}, "next"},
+      {"a bounded line, its CR LF across a read", std::string(65535, 'x') + "\r\nnext", 9,
+       {std::string(9, 'x')}, "next"},
+      {"a bounded line, the rest of it not text", "abcd\xFF\xFE\r\nnext", 4, {"abcd"}, "next"},
+      {"a bounded last line", "abcdefgh", 5, {"abcde"}, ""},
       {"a line of exactly the bound", "abc\r\nd", 3, {"abc", "d"}, ""},
-      {"a cut inside a character", "ab\xE2\x82\xAC" "cd\nnext", 4, {"ab"}, ""},
-      {"a cut after a whole character", "ab\xE2\x82\xAC" "cd\nnext", 5, {"ab\xE2\x82\xAC"}, ""},
+      {"a cut inside a character", "ab\xE2\x82\xAC" "cd\nnext", 4, {"ab"}, "next"},
+      {"a cut after a whole character", "ab\xE2\x82\xAC" "cd\nnext", 5, {"ab\xE2\x82\xAC"}, "next"},
       {"a cut inside a four-byte character", "\xF0\x9F\x8E\xB5\xF0\x9F\x8E\xB5", 7,
        {"\xF0\x9F\x8E\xB5"}, ""},
       {"a bounded line that is not text", "\xFF\xFE\xFD\xFC\xFB\xFA", 4, {}, not_text},

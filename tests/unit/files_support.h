@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "tests/common/private_folders.h"
+#include "tests/common/private_mounts.h"
 
 namespace files_test {
 
@@ -39,6 +41,13 @@ class TempDir {
  private:
   std::string path_;
 };
+
+inline std::string Repeat(const std::string& text, std::size_t times) {
+  std::string out;
+  out.reserve(text.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -78,6 +87,29 @@ inline bool IsFolder(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+// A tmpfs of `bytes` mounted on a new folder, to fill up; unmounted at the
+// end, before the folder that holds it goes. It mounts only where the test
+// program has a mount namespace of its own (see private_mounts::Use).
+class SmallFileSystem {
+ public:
+  SmallFileSystem(const std::string& folder, std::size_t bytes) : folder_(folder) {
+    if (!private_mounts::Private() || ::mkdir(folder.c_str(), 0755) != 0) return;
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
+    mounted_ = ::mount("quill-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                       options.c_str()) == 0;
+  }
+  ~SmallFileSystem() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  bool Mounted() const { return mounted_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
 
 // While it lives, the calling thread works without the capabilities that let
 // root ignore file permissions, so a read-only folder or an unreadable file
