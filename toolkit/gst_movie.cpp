@@ -1,6 +1,5 @@
 #include "gst_movie.h"
 
-#include <fcntl.h>
 #include <glib/gstdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,7 +70,7 @@ bool IsUnsupportedFormat(const ErrorInfo& info) {
 // FIFO, a device or a socket could wait for ever (or never end), and it would
 // wait in the main loop. The pipeline reads the descriptor checked here, not
 // the path, so nothing put in the file's place later is opened.
-int OpenRegularFile(const std::string& path) {
+FileDescriptor OpenRegularFile(const std::string& path) {
   GStatBuf st;
   if (g_stat(path.c_str(), &st) != 0) {
     const int err = errno;
@@ -80,23 +79,15 @@ int OpenRegularFile(const std::string& path) {
   if (S_ISDIR(st.st_mode)) throw IOException("\"" + path + "\" is a folder, not a file.");
   const std::string not_regular = "\"" + path + "\" is not a regular file.";
   if (!S_ISREG(st.st_mode)) throw IOException(not_regular);
-  // Non-blocking, so that a FIFO put in the file's place since the check
-  // cannot hold up the open either.
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    const int err = errno;
+  // What is opened is checked again: a FIFO may have been put in the file's
+  // place since.
+  FileDescriptor file;
+  mode_t type = 0;
+  if (const int err = OpenForReading(path, file, type); err != 0) {
     throw IOException("Cannot read \"" + path + "\": " + std::strerror(err));
   }
-  FileDescriptor file(fd);
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw IOException(not_regular);
-  if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-    const int err = errno;
-    throw IOException("Cannot read \"" + path + "\": " + std::strerror(err));
-  }
-  return file.Release();
+  if (!S_ISREG(type)) throw IOException(not_regular);
+  return file;
 }
 
 struct GstMessageUnref {
@@ -106,10 +97,6 @@ using GstBusRef = std::unique_ptr<GstBus, GstObjectUnref>;
 using GstMessageRef = std::unique_ptr<GstMessage, GstMessageUnref>;
 
 }  // namespace
-
-FileDescriptor::~FileDescriptor() {
-  if (fd_ >= 0) ::close(fd_);
-}
 
 void GstPipelineDisposer::operator()(GstElement* pipeline) const {
   gst_element_set_state(pipeline, GST_STATE_NULL);
@@ -123,7 +110,7 @@ void EnsureGstInitialised() {
 
 std::shared_ptr<Movie> GstMovie::Open(const std::string& native_path) {
   EnsureGstInitialised();
-  FileDescriptor file(OpenRegularFile(native_path));
+  FileDescriptor file = OpenRegularFile(native_path);
   const std::string uri = "fd://" + std::to_string(file.Get());
 
   GstPipelineRef pipeline(gst_element_factory_make("playbin", nullptr));

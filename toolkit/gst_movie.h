@@ -6,26 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "file_descriptor.h"
 #include "movie.h"
 
 namespace toolkit {
 
 // Starts GStreamer once for the process.
 void EnsureGstInitialised();
-
-// A file descriptor closed when it goes, unless handed on.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-  ~FileDescriptor();
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
-  FileDescriptor& operator=(FileDescriptor&&) = delete;
-  int Get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 // A GStreamer object given back with its reference.
 struct GstObjectUnref {

@@ -45,42 +45,37 @@ void IgnoreFileSizeSignal() {
   (void)done;
 }
 
+// A GObject given back with its reference.
+struct GObjectUnref {
+  void operator()(gpointer object) const { g_object_unref(object); }
+};
+
 }  // namespace
 
 // ---- TextInputStream ----
 
 std::shared_ptr<TextInputStream> TextInputStream::Open(const FolderItemRef& file) {
   if (file == nullptr) throw NilObjectException();
-  int fd;
-  // Non-blocking, so that a pipe without a writer cannot hang the open.
-  do {
-    fd = ::open(file->NativePath().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) ThrowSystemError(errno);
-  auto stream = std::shared_ptr<TextInputStream>(new TextInputStream(fd));
-  // A pipe or a device may never end; such a "file" holds no text to load.
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) ThrowSystemError(errno);
-  if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode)) {
-    throw IOException("The file is not a regular file.");
+  FileDescriptor opened;
+  mode_t type = 0;
+  if (const int error = OpenForReading(file->NativePath(), opened, type); error != 0) {
+    ThrowSystemError(error);
   }
-  if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) ThrowSystemError(errno);
-  return stream;
-}
-
-TextInputStream::~TextInputStream() {
-  if (fd_ >= 0) ::close(fd_);
+  // A pipe or a device may never end; such a "file" holds no text to load.
+  // A folder is let through: reading it names the fault.
+  if (!S_ISREG(type) && !S_ISDIR(type)) throw IOException("The file is not a regular file.");
+  return std::shared_ptr<TextInputStream>(new TextInputStream(std::move(opened)));
 }
 
 void TextInputStream::Begin() {
   if (begun_) return;
-  if (fd_ < 0) throw IOException("The file is closed.");
+  if (!file_.IsOpen()) throw IOException("The file is closed.");
   if (!EqualsIgnoreCase(Encoding, "UTF-8")) {
     throw IOException("Unsupported text encoding: " + Encoding);
   }
   if (MaximumLength > 0) {
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) ThrowSystemError(errno);
+    if (::fstat(file_.Get(), &st) != 0) ThrowSystemError(errno);
     if (static_cast<std::uintmax_t>(st.st_size) > MaximumLength) ThrowTooLarge(MaximumLength);
   }
   while (content_.size() < kByteOrderMark.size() && ReadMore()) {
@@ -91,12 +86,12 @@ void TextInputStream::Begin() {
 
 bool TextInputStream::ReadMore() {
   if (at_end_) return false;
-  if (fd_ < 0) throw IOException("The file is closed.");
+  if (!file_.IsOpen()) throw IOException("The file is closed.");
   content_.erase(0, position_);
   position_ = 0;
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    const ssize_t n = ::read(file_.Get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
       ThrowSystemError(errno);
@@ -190,10 +185,7 @@ bool TextInputStream::EndOfFile() {
 }
 
 void TextInputStream::Close() {
-  if (fd_ < 0) return;
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) ThrowSystemError(errno);
+  if (const int error = file_.Close(); error != 0) ThrowSystemError(error);
 }
 
 // ---- TextOutputStream ----
@@ -324,7 +316,7 @@ std::shared_ptr<TextOutputStream> TextOutputStream::Create(const FolderItemRef& 
       } while (fd < 0 && errno == EINTR);
       if (fd >= 0) {
         stream->way_ = Way::kNewFile;
-        stream->fd_ = fd;
+        stream->file_.Reset(fd);
         stream->open_ = true;
         return stream;
       }
@@ -339,21 +331,23 @@ std::shared_ptr<TextOutputStream> TextOutputStream::Create(const FolderItemRef& 
       } while (fd < 0 && errno == EINTR);
       if (fd < 0) ThrowOpeningError(path, errno);
       stream->way_ = Way::kInPlace;
-      stream->fd_ = fd;
+      stream->file_.Reset(fd);
       stream->open_ = true;
       return stream;
     }
     break;
   }
-  GFile* target = g_file_new_for_path(path);
+  const std::unique_ptr<GFile, GObjectUnref> target(g_file_new_for_path(path));
   GError* error = nullptr;
-  GFileOutputStream* replacing =
-      g_file_replace(target, nullptr, FALSE, G_FILE_CREATE_NONE, nullptr, &error);
-  g_object_unref(target);
-  if (replacing == nullptr) ThrowGError(error);
-  stream->stream_ = replacing;
+  stream->stream_.reset(
+      g_file_replace(target.get(), nullptr, FALSE, G_FILE_CREATE_NONE, nullptr, &error));
+  if (stream->stream_ == nullptr) ThrowGError(error);
   stream->open_ = true;
   return stream;
+}
+
+void TextOutputStream::Unref::operator()(GFileOutputStream* stream) const {
+  g_object_unref(stream);
 }
 
 TextOutputStream::~TextOutputStream() { Discard(); }
@@ -363,17 +357,16 @@ void TextOutputStream::Discard() {
   open_ = false;
   pending_.clear();
   if (way_ == Way::kReplace) {
-    GFileOutputStream* stream = std::exchange(stream_, nullptr);
+    const std::unique_ptr<GFileOutputStream, Unref> stream = std::move(stream_);
     // A stream dropped unclosed would put its text in place when it goes; a
     // cancelled close removes the temporary instead and keeps the earlier file.
-    GCancellable* cancel = g_cancellable_new();
-    g_cancellable_cancel(cancel);
-    (void)g_output_stream_close(G_OUTPUT_STREAM(stream), cancel, nullptr);
-    g_object_unref(cancel);
-    g_object_unref(stream);
+    const std::unique_ptr<GCancellable, GObjectUnref> cancel(g_cancellable_new());
+    g_cancellable_cancel(cancel.get());
+    (void)g_output_stream_close(G_OUTPUT_STREAM(stream.get()), cancel.get(), nullptr);
     return;
   }
-  const int fd = std::exchange(fd_, -1);
+  const FileDescriptor file = std::move(file_);
+  const int fd = file.Get();
   if (way_ == Way::kNewFile) {
     // A new file cut short holds no text anyone had: it goes, unless
     // something else has taken its name meanwhile.
@@ -382,7 +375,6 @@ void TextOutputStream::Discard() {
                       made.st_dev == there.st_dev && made.st_ino == there.st_ino;
     if (ours) ::unlink(path_.c_str());
   }
-  ::close(fd);
 }
 
 void TextOutputStream::Write(std::string_view text) {
@@ -391,7 +383,7 @@ void TextOutputStream::Write(std::string_view text) {
     case Way::kReplace: {
       GError* error = nullptr;
       gsize written = 0;
-      if (!g_output_stream_write_all(G_OUTPUT_STREAM(stream_), text.data(), text.size(),
+      if (!g_output_stream_write_all(G_OUTPUT_STREAM(stream_.get()), text.data(), text.size(),
                                      &written, nullptr, &error)) {
         Discard();
         ThrowGError(error);
@@ -411,7 +403,7 @@ void TextOutputStream::Write(std::string_view text) {
 
 void TextOutputStream::WriteNewFile(std::string_view text) {
   while (!text.empty()) {
-    const ssize_t n = ::write(fd_, text.data(), text.size());
+    const ssize_t n = ::write(file_.Get(), text.data(), text.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
@@ -431,37 +423,31 @@ void TextOutputStream::Close() {
   if (way_ == Way::kNewFile) {
     // Some file systems report a lack of room only when the data reaches
     // the disk.
-    if (::fsync(fd_) != 0) {
+    if (::fsync(file_.Get()) != 0) {
       const int error = errno;
       Discard();
       ThrowWritingError(error);
     }
     open_ = false;
-    if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) {
-      const int error = errno;
+    if (const int error = file_.Close(); error != 0) {
       ::unlink(path_.c_str());
       throw IOException(std::string("Error closing file: ") + g_strerror(error));
     }
     return;
   }
   open_ = false;
-  GFileOutputStream* stream = std::exchange(stream_, nullptr);
+  const std::unique_ptr<GFileOutputStream, Unref> stream = std::move(stream_);
   // The temporary takes the target's place here: a failed close means the
   // text was not saved.
   GError* error = nullptr;
-  const bool closed = g_output_stream_close(G_OUTPUT_STREAM(stream), nullptr, &error);
-  g_object_unref(stream);
-  if (!closed) ThrowGError(error);
+  if (!g_output_stream_close(G_OUTPUT_STREAM(stream.get()), nullptr, &error)) ThrowGError(error);
 }
 
 void TextOutputStream::CloseInPlace() {
   const std::string text = std::exchange(pending_, std::string());
-  const int fd = std::exchange(fd_, -1);
+  const FileDescriptor file = std::move(file_);
+  const int fd = file.Get();
   open_ = false;
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
   // Past the process's file-size limit, or without room for the whole text,
   // the file is refused before any of it changes: once the old text is
   // overwritten, a write that stops part-way would leave neither text.

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "file_descriptor.h"
 #include "folder_item.h"
 
 // GIO's stream, kept out of the program's headers.
@@ -19,7 +21,7 @@ namespace toolkit {
 class TextInputStream {
  public:
   static std::shared_ptr<TextInputStream> Open(const FolderItemRef& file);
-  ~TextInputStream();
+  ~TextInputStream() = default;
   TextInputStream(const TextInputStream&) = delete;
   TextInputStream& operator=(const TextInputStream&) = delete;
 
@@ -42,7 +44,7 @@ class TextInputStream {
   void Close();
 
  private:
-  explicit TextInputStream(int fd) : fd_(fd) {}
+  explicit TextInputStream(FileDescriptor file) : file_(std::move(file)) {}
   void Begin();
   // Reads the next piece of the file into the buffer; false at its end.
   bool ReadMore();
@@ -50,7 +52,7 @@ class TextInputStream {
   // Moves past the line ending found from content_[from] on.
   void SkipLine(std::size_t from);
 
-  int fd_ = -1;
+  FileDescriptor file_;
   bool begun_ = false;
   bool at_end_ = false;
   std::string content_;       // read; from position_ on not yet returned
@@ -94,8 +96,12 @@ class TextOutputStream {
   void CloseInPlace();
 
   Way way_ = Way::kReplace;
-  _GFileOutputStream* stream_ = nullptr;  // kReplace
-  int fd_ = -1;                           // kNewFile and kInPlace
+  // A GObject given back with its reference.
+  struct Unref {
+    void operator()(_GFileOutputStream* stream) const;
+  };
+  std::unique_ptr<_GFileOutputStream, Unref> stream_;  // kReplace
+  FileDescriptor file_;                                 // kNewFile and kInPlace
   std::string path_;                      // the file the text is for
   std::string pending_;                   // kInPlace: written at Close
   bool open_ = false;
