@@ -226,10 +226,31 @@ Step Answering(std::function<void(Gtk::FileChooserDialog&)> body) {
   };
 }
 
+// Gives the keys to the entry that takes a typed path, its text all
+// selected so that typing replaces it. Control+L opens an open dialog's
+// location entry, which shows the name of the row that the chooser selected
+// in the folder it opened in (where an earlier dialog chose, or the working
+// directory), its extension left unselected; Control+A then takes it all, as
+// it does in a save dialog's Name field.
+bool SelectTheEntry(Gtk::FileChooserDialog& d) {
+  if (d.get_action() != Gtk::FILE_CHOOSER_ACTION_SAVE) {
+    x11_input::Key("l", true);
+    const auto location = [&] {
+      Gtk::Entry* entry = chooser::FocusedEntry(d);
+      return entry != nullptr &&
+             std::string(G_OBJECT_TYPE_NAME(entry->gobj())) == "GtkFileChooserEntry";
+    };
+    if (!Until(location, "the location entry", [&] { return EntryText(d); })) return false;
+  }
+  x11_input::Key("a", true);
+  return Until([&] { return AllSelected(d); }, "the entry's text selected",
+               [&] { return EntryText(d); });
+}
+
 // Checks the dialog's title, prompt and filter, then takes it into songs/
-// by keys: Control+L (Control+A in a save dialog's Name field), "~/<root>/so",
-// which the entry completes against the names sharing that prefix, "ngs"
-// and Enter. The chooser then lists songs/ through its filter.
+// by keys: the entry taken as above, "~/<root>/so", which the entry
+// completes against the names sharing that prefix, "ngs" and Enter. The
+// chooser then lists songs/ through its filter.
 void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& files) {
   EXPECT_EQ(d.get_title(), c.title);
   ASSERT_TRUE(x11_input::Focus(d));
@@ -239,9 +260,7 @@ void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& fi
   EXPECT_FALSE(d.get_has_tooltip());
   EXPECT_EQ(chooser::FilterNames(d), std::vector<std::string>{c.filter});
 
-  x11_input::Key(c.save ? "a" : "l", true);
-  ASSERT_TRUE(Until([&] { return c.save ? AllSelected(d) : EntryShows(d, "", false); },
-                    "the location entry", [&] { return EntryText(d); }));
+  ASSERT_TRUE(SelectTheEntry(d));
   x11_input::Type(Typed(files.Root()) + "/so");
   ASSERT_TRUE(Until([&] { return Sorted(chooser::CompletionRows()) == Sorted(c.completion); },
                     "the completion of " + Joined(c.completion),
@@ -278,13 +297,10 @@ void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& fi
                     [&] { return Joined(chooser::ListedNames(d)); }));
 }
 
-// Types the file's name into the chooser's entry (an open dialog's after
-// Control+L) and presses Enter.
+// Types the file's name into the chooser's entry, taken as above, and
+// presses Enter.
 void ChooseByName(Gtk::FileChooserDialog& d, const std::string& name) {
-  const bool save = d.get_action() == Gtk::FILE_CHOOSER_ACTION_SAVE;
-  x11_input::Key(save ? "a" : "l", true);
-  ASSERT_TRUE(Until([&] { return save ? AllSelected(d) : EntryShows(d, "", false); },
-                    "the location entry", [&] { return EntryText(d); }));
+  ASSERT_TRUE(SelectTheEntry(d));
   x11_input::Type(name);
   ASSERT_TRUE(Until([&] { return EntryText(d) == name; }, "the typed name",
                     [&] { return EntryText(d); }));
