@@ -124,10 +124,11 @@ void Use() {
   std::atexit(&RemoveAtExit);
 }
 
-std::string MakeTempFolder(const std::string& prefix) {
+std::string MakeTempFolder(const std::string& prefix, const std::string& parent) {
   const State& s = Folders();
-  std::string pattern = (s.temporary.empty() ? std::string("/tmp") : s.temporary) + "/" + prefix +
-                        "-XXXXXX";
+  const std::string base =
+      !parent.empty() ? parent : s.temporary.empty() ? std::string("/tmp") : s.temporary;
+  std::string pattern = base + "/" + prefix + "-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) {
     throw std::runtime_error("mkdtemp " + pattern + ": " + std::strerror(errno));
   }

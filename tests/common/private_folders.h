@@ -14,8 +14,9 @@ namespace private_folders {
 // program under test) inherits the folders and leaves them alone.
 void Use();
 
-// A new folder under the private temporary folder, named PREFIX-XXXXXX.
-std::string MakeTempFolder(const std::string& prefix);
+// A new folder named PREFIX-XXXXXX under `parent`, by default under the
+// private temporary folder.
+std::string MakeTempFolder(const std::string& prefix, const std::string& parent = {});
 
 // Marks a folder that lives as long as the test program, to be removed when
 // it ends, before the check below.

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/filechooserdialog.h>
+#include <glibmm/miscutils.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <functional>
 #include <stdexcept>
+#include <thread>
 
 #include "chooser_support.h"
 #include "custom_buttons/desktop_custom_button.h"
@@ -57,6 +62,49 @@ bool Until(const std::function<bool()>& condition, const std::string& what,
   return false;
 }
 
+// Paths are typed from the home folder, "~/...", and the fixtures live
+// there. The location entry lists each folder of a typed path while the
+// path passes through it, and GTK 3 drops the text it made for a listed
+// name, unfreed, when that file is deleted meanwhile (its file-system
+// model's remove_file unsets no column). Only this program changes its home
+// folder; the temporary folder lies below /tmp, where compilers and other
+// programs make and delete files all the time, so a path typed through it
+// made the leak check's answer depend on what else ran on the machine.
+std::string Typed(const std::string& path) {
+  const std::string home = Glib::get_home_dir() + "/";
+  if (path.rfind(home, 0) != 0) throw std::invalid_argument(path + " is not in " + home);
+  return "~/" + path.substr(home.size());
+}
+
+// Files coming and going all the while in the folder that holds the home
+// folder, as they do in /tmp: should a path be typed through it, and so
+// through any of the folders that others change, the leak check reports
+// GTK's lost texts on every run and not only when the machine is busy.
+class PassingFiles {
+ public:
+  PassingFiles() : thread_([this] { Run(); }) {}
+  PassingFiles(const PassingFiles&) = delete;
+  PassingFiles& operator=(const PassingFiles&) = delete;
+  ~PassingFiles() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  void Run() {
+    const std::string path = Glib::path_get_dirname(Glib::get_home_dir()) + "/passing-by";
+    while (!stop_) {
+      const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+      if (fd >= 0) ::close(fd);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      ::unlink(path.c_str());
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
 std::string EntryText(Gtk::Dialog& dialog) {
   Gtk::Entry* entry = chooser::FocusedEntry(dialog);
   return entry != nullptr ? std::string(entry->get_text()) : "<no entry has the focus>";
@@ -100,7 +148,7 @@ class Fixture {
   std::string Songs() const { return dir_ / "songs"; }
 
  private:
-  TempDir dir_;
+  TempDir dir_{Glib::get_home_dir()};
 };
 
 // One of the main window's five file commands, and what its dialog offers.
@@ -145,6 +193,8 @@ class FilesDialogs : public testing::Test {
   }
   void TearDown() override { CloseAllWindows(); }
 
+  PassingFiles passing_;
+
   // Clicks the command's button through the X server and runs `steps` on
   // the dialogs it opens; returns their responses.
   std::vector<int> Run(const DialogCase& c, std::vector<Step> steps) {
@@ -176,10 +226,31 @@ Step Answering(std::function<void(Gtk::FileChooserDialog&)> body) {
   };
 }
 
+// Gives the keys to the entry that takes a typed path, its text all
+// selected so that typing replaces it. Control+L opens an open dialog's
+// location entry, which shows the name of the row that the chooser selected
+// in the folder it opened in (where an earlier dialog chose, or the working
+// directory), its extension left unselected; Control+A then takes it all, as
+// it does in a save dialog's Name field.
+bool SelectTheEntry(Gtk::FileChooserDialog& d) {
+  if (d.get_action() != Gtk::FILE_CHOOSER_ACTION_SAVE) {
+    x11_input::Key("l", true);
+    const auto location = [&] {
+      Gtk::Entry* entry = chooser::FocusedEntry(d);
+      return entry != nullptr &&
+             std::string(G_OBJECT_TYPE_NAME(entry->gobj())) == "GtkFileChooserEntry";
+    };
+    if (!Until(location, "the location entry", [&] { return EntryText(d); })) return false;
+  }
+  x11_input::Key("a", true);
+  return Until([&] { return AllSelected(d); }, "the entry's text selected",
+               [&] { return EntryText(d); });
+}
+
 // Checks the dialog's title, prompt and filter, then takes it into songs/
-// by keys: Control+L (Control+A in a save dialog's Name field), "<root>/so",
-// which the entry completes against the names sharing that prefix, "ngs"
-// and Enter. The chooser then lists songs/ through its filter.
+// by keys: the entry taken as above, "~/<root>/so", which the entry
+// completes against the names sharing that prefix, "ngs" and Enter. The
+// chooser then lists songs/ through its filter.
 void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& files) {
   EXPECT_EQ(d.get_title(), c.title);
   ASSERT_TRUE(x11_input::Focus(d));
@@ -189,19 +260,17 @@ void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& fi
   EXPECT_FALSE(d.get_has_tooltip());
   EXPECT_EQ(chooser::FilterNames(d), std::vector<std::string>{c.filter});
 
-  x11_input::Key(c.save ? "a" : "l", true);
-  ASSERT_TRUE(Until([&] { return c.save ? AllSelected(d) : EntryShows(d, "", false); },
-                    "the location entry", [&] { return EntryText(d); }));
-  x11_input::Type(files.Root() + "/so");
+  ASSERT_TRUE(SelectTheEntry(d));
+  x11_input::Type(Typed(files.Root()) + "/so");
   ASSERT_TRUE(Until([&] { return Sorted(chooser::CompletionRows()) == Sorted(c.completion); },
                     "the completion of " + Joined(c.completion),
                     [] { return Joined(chooser::CompletionRows()); }));
   x11_input::Type("ngs");
   ASSERT_TRUE(Until(
       [&] {
-        return (EntryText(d) == files.Songs() &&
+        return (EntryText(d) == Typed(files.Songs()) &&
                 chooser::CompletionRows() == std::vector<std::string>{"songs/"}) ||
-               EntryShows(d, files.Songs() + "/", true);
+               EntryShows(d, Typed(files.Songs()) + "/", true);
       },
       "the folder's name offered",
       [&] { return EntryText(d) + " " + Joined(chooser::CompletionRows()); }));
@@ -212,7 +281,7 @@ void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& fi
     ASSERT_TRUE(Until(
         [&] {
           return d.get_current_folder() == files.Songs() ||
-                 (EntryShows(d, files.Songs() + "/", false) &&
+                 (EntryShows(d, Typed(files.Songs()) + "/", false) &&
                   Sorted(chooser::CompletionRows()) == Sorted(c.listed));
         },
         "songs/ shown or offered",
@@ -228,13 +297,10 @@ void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& fi
                     [&] { return Joined(chooser::ListedNames(d)); }));
 }
 
-// Types the file's name into the chooser's entry (an open dialog's after
-// Control+L) and presses Enter.
+// Types the file's name into the chooser's entry, taken as above, and
+// presses Enter.
 void ChooseByName(Gtk::FileChooserDialog& d, const std::string& name) {
-  const bool save = d.get_action() == Gtk::FILE_CHOOSER_ACTION_SAVE;
-  x11_input::Key(save ? "a" : "l", true);
-  ASSERT_TRUE(Until([&] { return save ? AllSelected(d) : EntryShows(d, "", false); },
-                    "the location entry", [&] { return EntryText(d); }));
+  ASSERT_TRUE(SelectTheEntry(d));
   x11_input::Type(name);
   ASSERT_TRUE(Until([&] { return EntryText(d) == name; }, "the typed name",
                     [&] { return EntryText(d); }));
@@ -333,7 +399,8 @@ TEST_F(FilesDialogs, ANameThatIsNotUtf8IsListedAndOpens) {
 // it; then it opens where that file is. Each dialog keeps its own folder.
 TEST(FileDialogFolders, StartInTheWorkingDirectoryThenWhereTheUserChose) {
   EnsureProgramStarted();
-  TempDir work, other;
+  PassingFiles passing;
+  TempDir work, other(Glib::get_home_dir());
   WriteBytes(other / "take.txt", "");
   struct WorkingDirectory {
     explicit WorkingDirectory(const std::string& path) {
@@ -368,10 +435,10 @@ TEST(FileDialogFolders, StartInTheWorkingDirectoryThenWhereTheUserChose) {
   save.Title = "Keep a Take";
   save.SuggestedFileName = "new.txt";
   EXPECT_EQ(show(open, ""), "<none>");
-  EXPECT_EQ(show(open, other / "take.txt"), other / "take.txt");
+  EXPECT_EQ(show(open, Typed(other / "take.txt")), other / "take.txt");
   EXPECT_EQ(show(open, ""), "<none>");
   EXPECT_EQ(show(save, ""), "<none>");
-  EXPECT_EQ(show(save, other / "kept.txt"), other / "kept.txt");
+  EXPECT_EQ(show(save, Typed(other / "kept.txt")), other / "kept.txt");
   EXPECT_EQ(show(save, ""), "<none>");
   EXPECT_EQ(folders, (std::vector<std::string>{work.Path(), work.Path(), other.Path(),
                                                work.Path(), work.Path(), other.Path()}));

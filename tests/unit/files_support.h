@@ -28,6 +28,9 @@ namespace files_test {
 class TempDir {
  public:
   TempDir() : path_(private_folders::MakeTempFolder("quill-files")) {}
+  // One in `parent` (one of the private folders) instead.
+  explicit TempDir(const std::string& parent)
+      : path_(private_folders::MakeTempFolder("quill-files", parent)) {}
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   ~TempDir() {
