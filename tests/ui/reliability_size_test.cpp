@@ -19,6 +19,7 @@
 #include "files_ui_support.h"
 #include "key_events.h"
 #include "program_fixture.h"
+#include "responsiveness.h"
 #include "session_support.h"
 #include "tests/unit/files_support.h"
 #include "toolkit/desktop_text_area.h"
@@ -88,76 +89,6 @@ void Space(Gtk::Window& window) {
   for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
     Deliver(ui::NewKeyEvent(window, type, GDK_KEY_space));
   }
-}
-
-// The longest time the main loop went without turning, from Start to Stop:
-// a timer at high priority notes the gaps between its runs.
-class StallWatch {
- public:
-  ~StallWatch() { Stop(); }
-  void Start() {
-    Stop();
-    last_ = std::chrono::steady_clock::now();
-    longest_ = 0;
-    id_ = g_timeout_add_full(G_PRIORITY_HIGH, 5, &StallWatch::Tick, this, nullptr);
-  }
-  double Stop() {
-    if (id_ != 0) {
-      Note();
-      g_source_remove(id_);
-      id_ = 0;
-    }
-    return longest_;
-  }
-
- private:
-  static gboolean Tick(gpointer self) {
-    static_cast<StallWatch*>(self)->Note();
-    return G_SOURCE_CONTINUE;
-  }
-  void Note() {
-    const auto now = std::chrono::steady_clock::now();
-    longest_ = std::max(longest_, std::chrono::duration<double>(now - last_).count());
-    last_ = now;
-  }
-  guint id_ = 0;
-  std::chrono::steady_clock::time_point last_;
-  double longest_ = 0;
-};
-
-// Runs the main loop by priority until an idle at G_PRIORITY_LOW gets its
-// turn: GTK's layout of a text view, the drawing and every other idle have
-// run out by then.
-bool RunUntilIdle(double timeout_seconds) {
-  bool ran = false;
-  g_idle_add_full(
-      G_PRIORITY_LOW,
-      [](gpointer flag) -> gboolean {
-        *static_cast<bool*>(flag) = true;
-        return G_SOURCE_REMOVE;
-      },
-      &ran, nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  while (!ran && SecondsSince(start) < timeout_seconds) g_main_context_iteration(nullptr, TRUE);
-  return ran;
-}
-
-// A Space key press as the window gets it; the time its handling took, in ms.
-double TimedSpacePress(Gtk::Window& window) {
-  double took = 0;
-  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-    GdkEvent* event = gdk_event_new(type);
-    event->key.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
-    event->key.send_event = TRUE;
-    event->key.time = GDK_CURRENT_TIME;
-    event->key.keyval = GDK_KEY_space;
-    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
-    const auto start = std::chrono::steady_clock::now();
-    gtk_main_do_event(event);
-    if (type == GDK_KEY_PRESS) took = SecondsSince(start) * 1000.0;
-    gdk_event_free(event);
-  }
-  return took;
 }
 
 class ReliabilitySize : public testing::Test {
@@ -310,7 +241,7 @@ TEST_F(ReliabilitySize, LyricsAtTheLimitsKeepTheWindowResponsive) {
     CloseAllWindows();
     auto w = MainWindow();
     Gtk::TextView& view = w->txtLyrics()->GtkTextView();
-    StallWatch watch;
+    ui::StallWatch watch;
     // The watch starts when the lyrics area has drawn the new text.
     sigc::connection shown = view.signal_draw().connect(
         [&](const Cairo::RefPtr<Cairo::Context>&) {
@@ -322,13 +253,13 @@ TEST_F(ReliabilitySize, LyricsAtTheLimitsKeepTheWindowResponsive) {
         true);
     const auto seen = files_ui::PressAnswering(w->btnLoadText(), {"file:" + (dir / "lyrics.txt"), "OK"});
     ASSERT_EQ(seen.size(), 1u) << "no message: " << seen.back().text;
-    ASSERT_TRUE(RunUntilIdle(120.0));
+    ASSERT_TRUE(ui::RunUntilIdle(120.0));
     const double load_stall = watch.Stop();
     ASSERT_FALSE(shown.connected()) << "the text was drawn";
     EXPECT_TRUE(w->txtLyrics()->Text() == c.text);
 
     files_ui::StartSession(*w);
-    ASSERT_TRUE(RunUntilIdle(120.0));
+    ASSERT_TRUE(ui::RunUntilIdle(120.0));
     ASSERT_TRUE(Peer::IsPlaying(*w));
     const std::size_t lines = Peer::GetLyricLines(*w).size();
     const double limit_ms = lines <= 100 ? 2.0 : lines <= 1000 ? 5.0 : 50.0;
@@ -336,8 +267,8 @@ TEST_F(ReliabilitySize, LyricsAtTheLimitsKeepTheWindowResponsive) {
     double press_stall = 0;
     for (int i = 0; i < 9; ++i) {
       watch.Start();
-      took.push_back(TimedSpacePress(w->GtkWindow()));
-      ASSERT_TRUE(RunUntilIdle(120.0));
+      took.push_back(ui::TimedSpacePress(w->GtkWindow()));
+      ASSERT_TRUE(ui::RunUntilIdle(120.0));
       press_stall = std::max(press_stall, watch.Stop());
     }
     EXPECT_EQ(Peer::StampSeconds(*w).size(), 10u);
