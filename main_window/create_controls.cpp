@@ -89,6 +89,7 @@ void winMain::_CreateControls0() {
     Fetch<DesktopTextArea>(*this, "txtLyrics", "DesktopTextArea")
         ->BindEvent(DesktopTextArea::kTextMouseDown, mouse_down);
   }
+  Fetch<DesktopTextArea>(*this, "txtLyrics", "DesktopTextArea")->SetTextBound(&winMain::LyricsTextBound);
   BuildLabel<DesktopLabel>(*this, "lblPreview", "DesktopLabel", 0x000000, LblPreviewDescription());
   BuildTextControl<DesktopTextArea>(*this, "txtPreview", "DesktopTextArea", 0xF7F7F7, 0x000000,
                                     TxtPreviewDescription());

@@ -1,5 +1,6 @@
 #include "sync/lyric_lines_text.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "toolkit/text.h"
@@ -65,7 +66,7 @@ std::optional<LineRange> LyricLineRange(const std::string& text, std::int64_t in
   return found;
 }
 
-std::optional<std::int64_t> FirstLineLongerThan(const std::string& text, std::int64_t most) {
+std::optional<std::int64_t> FirstLineLongerThan(std::string_view text, std::int64_t most) {
   std::optional<std::int64_t> found;
   std::int64_t number = 0;
   ForEachRawLine(text, [&](std::string_view raw) {
@@ -75,6 +76,36 @@ std::optional<std::int64_t> FirstLineLongerThan(const std::string& text, std::in
     return !found;
   });
   return found;
+}
+
+namespace {
+// 2500 as "2,500".
+std::string WithThousands(std::int64_t n) {
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+}  // namespace
+
+std::optional<std::string> LyricsTextPastBounds(std::string_view text) {
+  if (text.size() > kMostLyricsBytes) {
+    return "The text is larger than " + std::to_string(kMostLyricsBytes / 1024) + " KB.";
+  }
+  // A final line break ends the last line; it does not start another.
+  const auto breaks = static_cast<std::int64_t>(std::count(text.begin(), text.end(), '\n'));
+  const std::int64_t lines = breaks + (text.empty() || text.back() == '\n' ? 0 : 1);
+  if (lines > kMostLyricsLines) {
+    return "The text has more than " + WithThousands(kMostLyricsLines) + " lines.";
+  }
+  if (const auto long_line = FirstLineLongerThan(text, kMostLyricsLineCharacters)) {
+    return "Line " + std::to_string(*long_line) + " is longer than " +
+           WithThousands(kMostLyricsLineCharacters) + " characters.";
+  }
+  return std::nullopt;
 }
 
 }  // namespace lyricsync
