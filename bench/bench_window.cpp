@@ -420,7 +420,7 @@ void BM_LyricsShape(benchmark::State& state) {
   class winMain& w = *Window();
   const int lines = static_cast<int>(state.range(0));
   const int characters = static_cast<int>(state.range(1));
-  const std::string text = bench::LyricsTextOfShape(lines, characters, static_cast<int>(state.range(2)));
+  const std::string text = ui::ShapedLyrics(lines, characters, static_cast<int>(state.range(2)));
   for (auto _ : state) {
     if (Peer::IsPlaying(w)) PressButton(w.btnStop());
     w.txtLyrics()->SetText("");
@@ -471,8 +471,8 @@ void ShapeArgs(benchmark::internal::Benchmark* b) {
   for (int c : {500, 1000, 2000, 2500, 4000}) b->Args({20, c, 0});
   for (int c : {256, 512, 1000, 2000, 2500, 4000}) b->Args({20, c, c});
   // The most of each kind the bounds let in: 10,000 lines, 256 KB of the
-  // longest lines of words, CJK, and without a break.
-  b->Args({10000, 1, 1})->Args({104, 2500, 6})->Args({34, 2500, 0})->Args({104, 2500, 2500});
+  // longest lines of words, of CJK, and of the longest runs without a break.
+  b->Args({10000, 1, 1})->Args({104, 2500, 6})->Args({34, 2500, 0})->Args({104, 2500, 1000});
   AddStatistics(b, 3);
 }
 BENCHMARK(BM_LyricsShape)->Apply(ShapeArgs);

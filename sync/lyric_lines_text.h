@@ -36,6 +36,14 @@ std::optional<std::int64_t> FirstLineLongerThan(std::string_view text, std::int6
 inline constexpr std::size_t kMostLyricsBytes = 256 * 1024;
 inline constexpr std::int64_t kMostLyricsLines = 10000;
 inline constexpr std::int64_t kMostLyricsLineCharacters = 2500;
+// GTK finds no place to wrap such a run and tries every character: it costs
+// the most.
+inline constexpr std::int64_t kMostLyricsUnbrokenCharacters = 1000;
+
+// The number (from 1) of the first raw line that holds a run of more than
+// `most` characters with no place to wrap it between them: a space, a
+// hyphen, or a CJK character (which wraps on either side); nothing when none does.
+std::optional<std::int64_t> FirstLineWithRunLongerThan(std::string_view text, std::int64_t most);
 
 // Why the lyrics area cannot hold `text` (its line breaks already LF), as a
 // sentence ("Line 3 is longer than 2,500 characters."); nothing when it can.

@@ -19,11 +19,6 @@ std::string LyricsText(int lines);
 // Lyric lines appended until the text holds at least `bytes` bytes.
 std::string LyricsTextOfSize(std::size_t bytes);
 
-// `lines` lines of `characters` characters (code points) each, every line
-// different: letters with a space after every `run` of them, or, for a `run`
-// of 0, CJK ideographs, which break anywhere.
-std::string LyricsTextOfShape(int lines, int characters, int run);
-
 void WriteFile(const std::string& path, const std::string& text);
 
 }  // namespace bench

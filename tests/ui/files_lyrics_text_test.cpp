@@ -17,6 +17,7 @@
 #include "tests/unit/files_support.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
+#include "responsiveness.h"
 #include "ui_support.h"
 #include "x11_dialog_input.h"
 #include "win_main_test_peer.h"
@@ -132,8 +133,8 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
   ::chmod((dir / "locked.txt").c_str(), 0000);
   // Reading a process's memory from offset 0 fails with an I/O error.
   ASSERT_EQ(::symlink("/proc/self/mem", (dir / "unreadable.txt").c_str()), 0);
-  // Past what the lyrics area can show: 256 KB, 10,000 lines, and 2,500
-  // characters in a line.
+  // Past what the lyrics area can show: 256 KB, 10,000 lines, 2,500
+  // characters in a line, 1,000 without a space.
   std::string over;
   for (int i = 0; over.size() <= 256 * 1024; ++i) over += "Line " + std::to_string(i) + " of the song\n";
   WriteBytes(dir / "over.txt", over);
@@ -152,6 +153,7 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
   std::string many;
   while (many.size() < 256 * 1024) many += "a\n";
   WriteBytes(dir / "many.txt", many);
+  WriteBytes(dir / "unbroken.txt", "Short\n" + std::string(1001, 'x') + "\n");
   // Lines that GTK shows as lines count as lines.
   std::string separated;
   for (int i = 0; i <= 10000; ++i) separated += "a\u2028";
@@ -176,6 +178,8 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
        "Unable to load text file: Line 2 is longer than 2,500 characters."},
       {{"file:" + (dir / "wide.txt"), "OK"},
        "Unable to load text file: Line 3 is longer than 2,500 characters."},
+      {{"file:" + (dir / "unbroken.txt"), "OK"},
+       "Unable to load text file: Line 2 has more than 1,000 characters without a space."},
       {{"file:" + (dir / "many.txt"), "OK"},
        "Unable to load text file: The text has more than 10,000 lines."},
       {{"file:" + (dir / "separated.txt"), "OK"},
@@ -256,9 +260,11 @@ TEST_F(FilesLyricsText, PastesPastTheBoundAreRefusedAndTheRestSaveAndLoadBack) {
        "Unable to paste: Line 1 is longer than 2,500 characters."},
       // With the area's own lines, one more than the bound.
       {"10,000 lines", many, false, "Unable to paste: The text has more than 10,000 lines."},
+      {"1,000 letters in a row", std::string(1000, 'w'), false,
+       "Unable to paste: Line 1 has more than 1,000 characters without a space."},
       {"a 300-character line", std::string(300, 'y'), false, ""},
       // With the "a" before it, the longest line the area takes.
-      {"2,499 characters", std::string(2499, 'z'), true, ""},
+      {"2,499 characters of words", " " + ui::ShapedLyrics(1, 2498, 6), true, ""},
   };
   TempDir dir;
   Gtk::TextView& view = Lyrics().GtkTextView();

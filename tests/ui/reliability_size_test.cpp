@@ -36,9 +36,12 @@ using files_test::WriteBytes;
 
 namespace {
 
-// The largest lyrics text file that Load Lyrics Text takes, and the longest line.
+// The largest lyrics text file that Load Lyrics Text takes, the most lines
+// and the longest line.
 constexpr std::size_t kMostLyricsBytes = 256 * 1024;
-constexpr std::size_t kMostLyricsLineCharacters = 256;
+constexpr int kMostLyricsLines = 10000;
+constexpr int kMostLyricsLineCharacters = 2500;
+constexpr int kMostUnbroken = 1000;  // characters without a space
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -202,28 +205,28 @@ TEST_F(ReliabilitySize, LargeLyricsLoadStampAndExport) {
 // Lyrics at the limits of Load Lyrics Text: once the text shows, the main
 // loop never stops for more than a second, and Space presses take no longer
 // than the benchmark allows for that many lines (2 ms up to 100 lines, 5 ms
-// up to 1,000, 50 ms beyond).
+// up to 1,000, 50 ms beyond). Lines longer than the benchmark's, which GTK
+// lays out whole to highlight, keep to the 50 ms of its largest case.
 TEST_F(ReliabilitySize, LyricsAtTheLimitsKeepTheWindowResponsive) {
   struct Case {
     const char* name;
     std::string text;
+    double limit_ms;
   };
   std::string one_letter_lines;
-  while (one_letter_lines.size() < kMostLyricsBytes) one_letter_lines += "a\n";
-  // A thousand of the longest lines, without a space to break them at, each
-  // different.
-  std::string long_lines;
-  unsigned seed = 1;
-  for (int n = 0; n < 1000; ++n) {
-    for (std::size_t i = 0; i < kMostLyricsLineCharacters; ++i) {
-      seed = seed * 1103515245u + 12345u;
-      long_lines += static_cast<char>('a' + (seed >> 16) % 26);
-    }
-    long_lines += '\n';
-  }
+  for (int i = 0; i < kMostLyricsLines; ++i) one_letter_lines += "a\n";
+  // As many of the longest lines as 256 KB holds: words, CJK (three bytes a
+  // character), and the longest runs of letters without a space.
+  const int longest = kMostLyricsLineCharacters;
+  const int words = static_cast<int>(kMostLyricsBytes) / (longest + 1);
+  const int cjk = static_cast<int>(kMostLyricsBytes) / (3 * longest + 1);
   const Case cases[] = {
-      {"256 KB of one-letter lines", one_letter_lines},
-      {"lines of 256 characters", long_lines},
+      {"10,000 one-letter lines", one_letter_lines, 50.0},
+      {"lines of 2,500 characters of words", ui::ShapedLyrics(words, longest, 6), 50.0},
+      {"lines of 2,500 CJK characters", ui::ShapedLyrics(cjk, longest, 0), 50.0},
+      {"lines of 2,500 characters, a space after 1,000", ui::ShapedLyrics(words, longest, kMostUnbroken), 50.0},
+      // The longest lines of the earlier bounds keep their figure.
+      {"1,000 lines of 256 characters without a space", ui::ShapedLyrics(1000, 256, 256), 5.0},
   };
 #if defined(__SANITIZE_ADDRESS__)
   // The sanitised build is ten to forty times slower here (Pango's many small
@@ -262,7 +265,7 @@ TEST_F(ReliabilitySize, LyricsAtTheLimitsKeepTheWindowResponsive) {
     ASSERT_TRUE(ui::RunUntilIdle(120.0));
     ASSERT_TRUE(Peer::IsPlaying(*w));
     const std::size_t lines = Peer::GetLyricLines(*w).size();
-    const double limit_ms = lines <= 100 ? 2.0 : lines <= 1000 ? 5.0 : 50.0;
+    const double limit_ms = c.limit_ms;
     std::vector<double> took;
     double press_stall = 0;
     for (int i = 0; i < 9; ++i) {

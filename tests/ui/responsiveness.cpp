@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <string>
 
 namespace ui {
 
@@ -69,6 +70,29 @@ double TimedSpacePress(Gtk::Window& window) {
     gdk_event_free(event);
   }
   return took;
+}
+
+std::string ShapedLyrics(int lines, int characters, int run) {
+  std::string text;
+  unsigned seed = 7;
+  for (int n = 0; n < lines; ++n) {
+    if (n > 0) text += '\n';
+    for (int i = 0; i < characters; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      if (run == 0) {
+        // U+4E00 + (0..4095), three bytes each.
+        const unsigned c = 0x4E00u + (seed >> 16) % 4096u;
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+      } else if (i % (run + 1) == run) {
+        text += ' ';
+      } else {
+        text += static_cast<char>('a' + (seed >> 16) % 26);
+      }
+    }
+  }
+  return text;
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <gtkmm/window.h>
 
 #include <chrono>
+#include <string>
 
 // How long the main loop is held: shared by the size tests and the window
 // benchmarks, so that both measure the same thing.
@@ -37,5 +38,10 @@ bool RunUntilIdle(double timeout_seconds);
 // A Space key press as the window gets it, then its release; the time the
 // press's handling took, in ms.
 double TimedSpacePress(Gtk::Window& window);
+
+// `lines` lines of `characters` characters (code points) each, every line
+// different: letters with a space after every `run` of them, or, for a `run`
+// of 0, CJK ideographs, which break anywhere.
+std::string ShapedLyrics(int lines, int characters, int run);
 
 }  // namespace ui
