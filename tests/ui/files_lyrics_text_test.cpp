@@ -247,24 +247,25 @@ TEST_F(FilesLyricsText, PastesPastTheBoundAreRefusedAndTheRestSaveAndLoadBack) {
   while (big.size() < (5u << 20)) big += "Line of a song that goes on\n";
   std::string many;
   for (int i = 0; i < 10000; ++i) many += "la\n";
+  enum How { kCtrlV, kRightClick };
   struct Case {
     const char* name;
     std::string pasted;
-    bool right_click;
+    How how;
     std::string message;  // empty: taken
   };
   const Case cases[] = {
-      {"5 MB", big, false, "Unable to paste: The text is larger than 256 KB."},
-      {"5 MB by the right click", big, true, "Unable to paste: The text is larger than 256 KB."},
-      {"2,501 characters", std::string(2501, 'x'), true,
+      {"5 MB", big, kCtrlV, "Unable to paste: The text is larger than 256 KB."},
+      {"5 MB by the right click", big, kRightClick, "Unable to paste: The text is larger than 256 KB."},
+      {"2,501 characters", std::string(2501, 'x'), kRightClick,
        "Unable to paste: Line 1 is longer than 2,500 characters."},
       // With the area's own lines, one more than the bound.
-      {"10,000 lines", many, false, "Unable to paste: The text has more than 10,000 lines."},
-      {"1,000 letters in a row", std::string(1000, 'w'), false,
+      {"10,000 lines", many, kCtrlV, "Unable to paste: The text has more than 10,000 lines."},
+      {"1,000 letters in a row", std::string(1000, 'w'), kCtrlV,
        "Unable to paste: Line 1 has more than 1,000 characters without a space."},
-      {"a 300-character line", std::string(300, 'y'), false, ""},
+      {"a 300-character line", std::string(300, 'y'), kCtrlV, ""},
       // With the "a" before it, the longest line the area takes.
-      {"2,499 characters of words", " " + ui::ShapedLyrics(1, 2498, 6), true, ""},
+      {"2,499 characters of words", " " + ui::ShapedLyrics(1, 2498, 6), kRightClick, ""},
   };
   TempDir dir;
   Gtk::TextView& view = Lyrics().GtkTextView();
@@ -279,7 +280,7 @@ TEST_F(FilesLyricsText, PastesPastTheBoundAreRefusedAndTheRestSaveAndLoadBack) {
     std::vector<std::string> messages;
     {
       ui::DialogAnswerer answerer({"OK"});
-      if (c.right_click) {
+      if (c.how == kRightClick) {
         int x = 0, y = 0;
         OffsetPoint(view, 4, x, y);
         ui::Click(view, x, y, 3);
@@ -313,6 +314,24 @@ TEST_F(FilesLyricsText, PastesPastTheBoundAreRefusedAndTheRestSaveAndLoadBack) {
     ASSERT_EQ(seen.size(), 1u) << seen.back().text;
     EXPECT_EQ(Lyrics().Text(), pasted);
   }
+}
+
+// Typing past the bound is refused key by key, with a beep and no message.
+TEST_F(FilesLyricsText, TypingPastTheBoundChangesNothing) {
+  const std::string run(1000, 'x');
+  Lyrics().SetText(run);
+  ui::Pump(30);
+  ui::DialogAnswerer none({"OK"});
+  ASSERT_TRUE(x11_input::Focus(window->GtkWindow()));
+  Lyrics().GtkTextView().grab_focus();
+  Lyrics().SetSelectionStart(1000);
+  x11_input::Type("x");
+  ui::Pump(100);
+  EXPECT_EQ(Lyrics().Text(), run);
+  x11_input::Type(" x");
+  ui::PumpUntil([&] { return Lyrics().Text().size() == 1002; });
+  EXPECT_EQ(Lyrics().Text(), run + " x");
+  EXPECT_TRUE(none.Seen().empty());
 }
 
 TEST_F(FilesLyricsText, SaveWritesTheBoxByteForByte) {
