@@ -470,9 +470,13 @@ void ShapeArgs(benchmark::internal::Benchmark* b) {
   for (int c : {500, 1000, 2000, 2500, 4000, 8000}) b->Args({20, c, 6});
   for (int c : {500, 1000, 2000, 2500, 4000}) b->Args({20, c, 0});
   for (int c : {256, 512, 1000, 2000, 2500, 4000}) b->Args({20, c, c});
+  // Runs without a break in long lines: past the width of the area GTK wraps
+  // them character by character, and the cost grows with the whole text.
+  for (int r : {50, 64, 75, 100, 256}) b->Args({104, 2500, r});
+  b->Args({20, 2500, 256})->Args({52, 2500, 256})->Args({128, 2000, 256})->Args({256, 1000, 256});
   // The most of each kind the bounds let in: 10,000 lines, 256 KB of the
-  // longest lines of words, of CJK, and of the longest runs without a break.
-  b->Args({10000, 1, 1})->Args({104, 2500, 6})->Args({34, 2500, 0})->Args({104, 2500, 1000});
+  // longest lines of words and of CJK (the longest runs are the 50 above).
+  b->Args({10000, 1, 1})->Args({104, 2500, 6})->Args({34, 2500, 0});
   AddStatistics(b, 3);
 }
 BENCHMARK(BM_LyricsShape)->Apply(ShapeArgs);

@@ -36,9 +36,9 @@ std::optional<std::int64_t> FirstLineLongerThan(std::string_view text, std::int6
 inline constexpr std::size_t kMostLyricsBytes = 256 * 1024;
 inline constexpr std::int64_t kMostLyricsLines = 10000;
 inline constexpr std::int64_t kMostLyricsLineCharacters = 2500;
-// GTK finds no place to wrap such a run and tries every character: it costs
-// the most.
-inline constexpr std::int64_t kMostLyricsUnbrokenCharacters = 1000;
+// A run longer than a line of the area is wrapped character by character,
+// which in long lines costs GTK many times what words do.
+inline constexpr std::int64_t kMostLyricsUnbrokenCharacters = 50;
 
 // The number (from 1) of the first raw line that holds a run of more than
 // `most` characters with no place to wrap it between them: a space, a

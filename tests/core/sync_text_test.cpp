@@ -245,7 +245,7 @@ TEST(SyncLyricLines, LyricsTextPastBoundsNamesTheBoundPassed) {
   const std::string most_line = repeat("夜", 2500), over_line = most_line + "a";
   const std::string most_lines = repeat("a\n", 10000);
   // Lines of 1,023 bytes and a line break: exactly 256 KB.
-  const std::string most_bytes = repeat(std::string(500, 'x') + " " + std::string(522, 'x') + "\n", 256);
+  const std::string most_bytes = repeat(repeat(std::string(49, 'x') + " ", 20) + std::string(23, 'x') + "\n", 256);
   ASSERT_EQ(most_bytes.size(), lyricsync::kMostLyricsBytes);
   const std::string too_large = "The text is larger than 256 KB.";
   const std::string too_many = "The text has more than 10,000 lines.";
@@ -262,15 +262,15 @@ TEST(SyncLyricLines, LyricsTextPastBoundsNamesTheBoundPassed) {
       {"a long line after blank lines", "a\n\n\n" + std::string(2501, 'x') + "\nb",
        "Line 4 is longer than 2,500 characters."},
       // Without a place to wrap: spaces, hyphens and CJK characters break a run.
-      {"1,000 letters in a row", std::string(1000, 'x') + " " + std::string(1000, 'x'), std::nullopt},
-      {"1,001 letters in a row", "a\n" + std::string(500, 'x') + std::string(501, 'y'),
-       "Line 2 has more than 1,000 characters without a space."},
-      {"1,001 accented letters", "a\n\nb\n" + repeat("\u00e9", 1001),
-       "Line 4 has more than 1,000 characters without a space."},
-      {"1,001 letters across a no-break space", std::string(500, 'x') + "\u00a0" + std::string(500, 'x'),
-       "Line 1 has more than 1,000 characters without a space."},
-      {"letters between hyphens and CJK", repeat(std::string(900, 'x') + "-" + std::string(900, 'x') + "\u591c", 1),
-       std::nullopt},
+      {"50 letters in a row", std::string(50, 'x') + " " + std::string(50, 'x'), std::nullopt},
+      {"51 letters in a row", "a\n" + std::string(25, 'x') + std::string(26, 'y'),
+       "Line 2 has more than 50 characters without a space."},
+      {"51 accented letters", "a\n\nb\n" + repeat("\u00e9", 51),
+       "Line 4 has more than 50 characters without a space."},
+      {"51 letters across a no-break space", std::string(25, 'x') + "\u00a0" + std::string(25, 'x'),
+       "Line 1 has more than 50 characters without a space."},
+      {"letters between hyphens and CJK",
+       std::string(50, 'x') + "-" + std::string(50, 'x') + "\u591c" + std::string(50, 'x'), std::nullopt},
       {"10,000 lines, the last one ended", most_lines, std::nullopt},
       {"10,000 lines, the last one not ended", most_lines.substr(0, most_lines.size() - 1), std::nullopt},
       {"10,001 lines", most_lines + "a", too_many},

@@ -134,7 +134,7 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
   // Reading a process's memory from offset 0 fails with an I/O error.
   ASSERT_EQ(::symlink("/proc/self/mem", (dir / "unreadable.txt").c_str()), 0);
   // Past what the lyrics area can show: 256 KB, 10,000 lines, 2,500
-  // characters in a line, 1,000 without a space.
+  // characters in a line, 50 without a space.
   std::string over;
   for (int i = 0; over.size() <= 256 * 1024; ++i) over += "Line " + std::to_string(i) + " of the song\n";
   WriteBytes(dir / "over.txt", over);
@@ -153,7 +153,7 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
   std::string many;
   while (many.size() < 256 * 1024) many += "a\n";
   WriteBytes(dir / "many.txt", many);
-  WriteBytes(dir / "unbroken.txt", "Short\n" + std::string(1001, 'x') + "\n");
+  WriteBytes(dir / "unbroken.txt", "Short\n" + std::string(51, 'x') + "\n");
   // Lines that GTK shows as lines count as lines.
   std::string separated;
   for (int i = 0; i <= 10000; ++i) separated += "a\u2028";
@@ -179,7 +179,7 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
       {{"file:" + (dir / "wide.txt"), "OK"},
        "Unable to load text file: Line 3 is longer than 2,500 characters."},
       {{"file:" + (dir / "unbroken.txt"), "OK"},
-       "Unable to load text file: Line 2 has more than 1,000 characters without a space."},
+       "Unable to load text file: Line 2 has more than 50 characters without a space."},
       {{"file:" + (dir / "many.txt"), "OK"},
        "Unable to load text file: The text has more than 10,000 lines."},
       {{"file:" + (dir / "separated.txt"), "OK"},
@@ -257,13 +257,13 @@ TEST_F(FilesLyricsText, PastesPastTheBoundAreRefusedAndTheRestSaveAndLoadBack) {
   const Case cases[] = {
       {"5 MB", big, kCtrlV, "Unable to paste: The text is larger than 256 KB."},
       {"5 MB by the right click", big, kRightClick, "Unable to paste: The text is larger than 256 KB."},
-      {"2,501 characters", std::string(2501, 'x'), kRightClick,
+      {"2,501 characters", ui::ShapedLyrics(1, 2501, 6), kRightClick,
        "Unable to paste: Line 1 is longer than 2,500 characters."},
       // With the area's own lines, one more than the bound.
       {"10,000 lines", many, kCtrlV, "Unable to paste: The text has more than 10,000 lines."},
-      {"1,000 letters in a row", std::string(1000, 'w'), kCtrlV,
-       "Unable to paste: Line 1 has more than 1,000 characters without a space."},
-      {"a 300-character line", std::string(300, 'y'), kCtrlV, ""},
+      {"50 letters in a row", std::string(50, 'w'), kCtrlV,
+       "Unable to paste: Line 1 has more than 50 characters without a space."},
+      {"a 300-character line", ui::ShapedLyrics(1, 300, 9), kCtrlV, ""},
       // With the "a" before it, the longest line the area takes.
       {"2,499 characters of words", " " + ui::ShapedLyrics(1, 2498, 6), kRightClick, ""},
   };
@@ -318,18 +318,18 @@ TEST_F(FilesLyricsText, PastesPastTheBoundAreRefusedAndTheRestSaveAndLoadBack) {
 
 // Typing past the bound is refused key by key, with a beep and no message.
 TEST_F(FilesLyricsText, TypingPastTheBoundChangesNothing) {
-  const std::string run(1000, 'x');
+  const std::string run(50, 'x');
   Lyrics().SetText(run);
   ui::Pump(30);
   ui::DialogAnswerer none({"OK"});
   ASSERT_TRUE(x11_input::Focus(window->GtkWindow()));
   Lyrics().GtkTextView().grab_focus();
-  Lyrics().SetSelectionStart(1000);
+  Lyrics().SetSelectionStart(50);
   x11_input::Type("x");
   ui::Pump(100);
   EXPECT_EQ(Lyrics().Text(), run);
   x11_input::Type(" x");
-  ui::PumpUntil([&] { return Lyrics().Text().size() == 1002; });
+  ui::PumpUntil([&] { return Lyrics().Text().size() == 52; });
   EXPECT_EQ(Lyrics().Text(), run + " x");
   EXPECT_TRUE(none.Seen().empty());
 }
