@@ -22,6 +22,7 @@
 #include "tests/common/private_folders.h"
 #include "tests/ui/key_events.h"
 #include "tests/ui/program_fixture.h"
+#include "tests/ui/responsiveness.h"
 #include "tests/ui/ui_support.h"
 #include "tests/ui/win_main_test_peer.h"
 #include "toolkit/desktop_label.h"
@@ -407,6 +408,78 @@ void BM_LoadLyricsText(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLyricsText)->ArgName("refused")->Arg(0)->Arg(1)->Apply(
     [](benchmark::internal::Benchmark* b) { AddStatistics(b, 5); });
+
+// What the cost of lyrics depends on: `lines` lines of `characters`
+// characters, with a space after every `run` of them (0: CJK ideographs),
+// shown as Load Lyrics Text shows a file it read (whatever its bounds), then
+// stamped. The time is the median Space press of nine, each highlighting the
+// next line; "stall_ms" is the longest the main loop was held from setting
+// the text until the window was idle (the first draw included),
+// "press_stall_ms" the longest around a press and the layout after it.
+void BM_LyricsShape(benchmark::State& state) {
+  class winMain& w = *Window();
+  const int lines = static_cast<int>(state.range(0));
+  const int characters = static_cast<int>(state.range(1));
+  const std::string text = ui::ShapedLyrics(lines, characters, static_cast<int>(state.range(2)));
+  for (auto _ : state) {
+    if (Peer::IsPlaying(w)) PressButton(w.btnStop());
+    w.txtLyrics()->SetText("");
+    w.txtPreview()->SetText("");
+    g_lyric_lines = -1;
+    ui::Pump(50);
+    ui::StallWatch watch;
+    watch.Start();
+    const auto start = Clock::now();
+    Peer::ShowLoadedLyrics(w, text);
+    if (!ui::RunUntilIdle(600.0)) {
+      state.SkipWithError("the window did not become idle");
+      return;
+    }
+    const double stall = watch.Stop();
+    const double idle_ms = Ms(Clock::now() - start);
+    EnsureLoaded(w, Files().mp3);
+    PressButton(w.btnPlay());
+    ui::RunUntilIdle(600.0);
+    std::vector<double> took;
+    double press_stall = 0;
+    for (int i = 0; i < std::min(9, lines - 1); ++i) {
+      watch.Start();
+      w.GtkWindow().unset_focus();
+      took.push_back(ui::TimedSpacePress(w.GtkWindow()));
+      ui::RunUntilIdle(600.0);
+      press_stall = std::max(press_stall, watch.Stop());
+    }
+    if (took.empty() || Peer::StampSeconds(w).size() != took.size() + 1) {
+      state.SkipWithError("Space did not stamp");
+      return;
+    }
+    std::sort(took.begin(), took.end());
+    state.SetIterationTime(took[took.size() / 2] / 1000.0);
+    state.counters["stall_ms"] = stall * 1000.0;
+    state.counters["idle_ms"] = idle_ms;
+    state.counters["press_stall_ms"] = press_stall * 1000.0;
+    state.counters["press_max_ms"] = took.back();
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+void ShapeArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"lines", "chars", "run"});
+  // One-letter lines: the number of lines alone.
+  for (int n : {10000, 20000, 40000, 80000, 131072}) b->Args({n, 1, 1});
+  // Long lines of words, of CJK, and without a break.
+  for (int c : {500, 1000, 2000, 2500, 4000, 8000}) b->Args({20, c, 6});
+  for (int c : {500, 1000, 2000, 2500, 4000}) b->Args({20, c, 0});
+  for (int c : {256, 512, 1000, 2000, 2500, 4000}) b->Args({20, c, c});
+  // Runs without a break in long lines: past the width of the area GTK wraps
+  // them character by character, and the cost grows with the whole text.
+  for (int r : {50, 64, 75, 100, 256}) b->Args({104, 2500, r});
+  b->Args({20, 2500, 256})->Args({52, 2500, 256})->Args({128, 2000, 256})->Args({256, 1000, 256});
+  // The most of each kind the bounds let in: 10,000 lines, 256 KB of the
+  // longest lines of words and of CJK (the longest runs are the 50 above).
+  b->Args({10000, 1, 1})->Args({104, 2500, 6})->Args({34, 2500, 0});
+  AddStatistics(b, 3);
+}
+BENCHMARK(BM_LyricsShape)->Apply(ShapeArgs);
 
 // The session clock (winMain's elapsed time) against GStreamer's playback
 // position, 1 s and 5 s after Play: positive when the sound lags the clock.

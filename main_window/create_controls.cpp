@@ -61,6 +61,7 @@ void winMain::_CreateControls0() {
     Fetch<DesktopTextArea>(*this, "txtLyrics")
         ->BindEvent(DesktopTextArea::kTextMouseDown, mouse_down);
   }
+  Fetch<DesktopTextArea>(*this, "txtLyrics")->SetTextBound(&winMain::LyricsTextBound);
   BuildLabel<DesktopLabel>(*this, "lblPreview", 0x000000, LblPreviewDescription());
   BuildTextControl<DesktopTextArea>(*this, "txtPreview", 0xF7F7F7, 0x000000,
                                     TxtPreviewDescription());

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/desktop_window.h"
@@ -128,6 +130,9 @@ class winMain : public toolkit::DesktopWindow {
   void GetTimestampSnapshot(std::vector<double>& seconds, std::vector<std::string>& lyrics);
   bool HandleSpaceKey(const std::string& key);
   void HighlightUpcomingLine(std::int64_t index);
+  // Why the lyrics area cannot hold `text`: the one bound of Load Lyrics
+  // Text and of every paste into the area.
+  static std::optional<std::string> LyricsTextBound(std::string_view text);
   void PrepareForPlaybackSession();
   void RecordTimestamp();
   void ResetSyncState();

@@ -1,5 +1,6 @@
 #include "sync/lyric_lines_text.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "toolkit/text.h"
@@ -65,7 +66,7 @@ std::optional<LineRange> LyricLineRange(const std::string& text, std::int64_t in
   return found;
 }
 
-std::optional<std::int64_t> FirstLineLongerThan(const std::string& text, std::int64_t most) {
+std::optional<std::int64_t> FirstLineLongerThan(std::string_view text, std::int64_t most) {
   std::optional<std::int64_t> found;
   std::int64_t number = 0;
   ForEachRawLine(text, [&](std::string_view raw) {
@@ -75,6 +76,90 @@ std::optional<std::int64_t> FirstLineLongerThan(const std::string& text, std::in
     return !found;
   });
   return found;
+}
+
+namespace {
+
+// The code point that starts at `at`, and the bytes it takes. Text from a
+// buffer is valid UTF-8; anything else counts one byte as one character.
+char32_t CodePointAt(std::string_view text, std::size_t at, std::size_t& bytes) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  if (length == 1 || at + length > text.size()) {
+    bytes = 1;
+    return lead;
+  }
+  char32_t c = lead & (0x3F >> (length - 1));
+  for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  bytes = length;
+  return c;
+}
+
+bool WrapsAround(char32_t c) {
+  // Blanks that wrap (not the no-break space), and the hyphen.
+  if (c == ' ' || c == '\t' || c == '-' || c == 0x1680 || (c >= 0x2000 && c <= 0x200B && c != 0x2007) ||
+      c == 0x205F || c == 0x3000) {
+    return true;
+  }
+  // CJK, kana, Hangul, Yi and the full-width forms wrap between characters.
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+         (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+}  // namespace
+
+std::optional<std::int64_t> FirstLineWithRunLongerThan(std::string_view text, std::int64_t most) {
+  std::optional<std::int64_t> found;
+  std::int64_t number = 0;
+  ForEachRawLine(text, [&](std::string_view raw) {
+    ++number;
+    if (static_cast<std::int64_t>(raw.size()) <= most) return true;
+    std::int64_t run = 0;
+    for (std::size_t at = 0, bytes = 0; at < raw.size(); at += bytes) {
+      run = WrapsAround(CodePointAt(raw, at, bytes)) ? 0 : run + 1;
+      if (run > most) {
+        found = number;
+        return false;
+      }
+    }
+    return true;
+  });
+  return found;
+}
+
+namespace {
+// 2500 as "2,500".
+std::string WithThousands(std::int64_t n) {
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+}  // namespace
+
+std::optional<std::string> LyricsTextPastBounds(std::string_view text) {
+  if (text.size() > kMostLyricsBytes) {
+    return "The text is larger than " + std::to_string(kMostLyricsBytes / 1024) + " KB.";
+  }
+  // A final line break ends the last line; it does not start another.
+  const auto breaks = static_cast<std::int64_t>(std::count(text.begin(), text.end(), '\n'));
+  const std::int64_t lines = breaks + (text.empty() || text.back() == '\n' ? 0 : 1);
+  if (lines > kMostLyricsLines) {
+    return "The text has more than " + WithThousands(kMostLyricsLines) + " lines.";
+  }
+  if (const auto long_line = FirstLineLongerThan(text, kMostLyricsLineCharacters)) {
+    return "Line " + std::to_string(*long_line) + " is longer than " +
+           WithThousands(kMostLyricsLineCharacters) + " characters.";
+  }
+  if (const auto run = FirstLineWithRunLongerThan(text, kMostLyricsUnbrokenCharacters)) {
+    return "Line " + std::to_string(*run) + " has more than " +
+           WithThousands(kMostLyricsUnbrokenCharacters) + " characters without a space.";
+  }
+  return std::nullopt;
 }
 
 }  // namespace lyricsync

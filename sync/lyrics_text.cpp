@@ -14,18 +14,6 @@
 
 using toolkit::Need;
 
-namespace {
-
-// The most text the lyrics area and the preview stay responsive with (see
-// docs/performance.md). Past 256 KB of very short lines a Space press takes
-// longer than 50 ms; GTK lays out a whole line to place the highlight, so
-// each press costs a few microseconds per character of the line it marks, and
-// drawing a line of tens of thousands of characters takes seconds.
-constexpr std::size_t kMostLyricsBytes = 256 * 1024;
-constexpr std::int64_t kMostLyricsLineCharacters = 256;
-
-}  // namespace
-
 void winMain::btnLoadText_Pressed(DesktopCustomButton*) {
   toolkit::OpenFileDialog dialog;
   dialog.Title = "Load Lyrics Text";
@@ -38,24 +26,26 @@ void winMain::btnLoadText_Pressed(DesktopCustomButton*) {
   try {
     const auto stream = toolkit::TextInputStream::Open(file);
     stream->Encoding = "UTF-8";
-    stream->MaximumLength = kMostLyricsBytes;
-    text = stream->ReadAll();
+    // The read stops past the bound: a huge file is refused at once.
+    stream->MaximumLength = lyricsync::kMostLyricsBytes;
+    text = toolkit::ShownLineBreaksToLF(stream->ReadAll());
     stream->Close();
-    if (const auto line = lyricsync::FirstLineLongerThan(text, kMostLyricsLineCharacters)) {
-      throw toolkit::IOException("Line " + std::to_string(*line) + " is longer than " +
-                                 std::to_string(kMostLyricsLineCharacters) + " characters.");
-    }
+    if (const auto why = LyricsTextBound(text)) throw toolkit::IOException(*why);
   } catch (const toolkit::RuntimeException& error) {
     toolkit::MessageBox("Unable to load text file: " + error.Message());
     return;
   }
 
   toolkit::DesktopTextArea& lyrics = Need(txtLyrics());
-  lyrics.SetText(toolkit::ReplaceLineEndings(text, "\n"));
+  lyrics.SetText(std::move(text));
   ClearSyncState();
   // The new lyrics are drawn first: the preview of a long text takes about as
   // long again to build and show.
   lyrics.AfterNextDraw([this] { UpdatePreview(); });
+}
+
+std::optional<std::string> winMain::LyricsTextBound(std::string_view text) {
+  return lyricsync::LyricsTextPastBounds(text);
 }
 
 void winMain::btnCopyLyricsText_Pressed(DesktopCustomButton*) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "message_box.h"
 #include "runtime.h"
 #include "text.h"
 
@@ -29,6 +30,20 @@ DesktopTextArea::DesktopTextArea() {
   view_.get_buffer()->signal_insert().connect(
       sigc::mem_fun(*this, &DesktopTextArea::OnInsertText), false);
   edit_.Attach();
+  // Ctrl+V and the Edit menu's Paste come here, so that every paste meets
+  // the area's bound before anything changes (GTK's own paste takes the
+  // selection away first and inserts when the clipboard answers).
+  g_signal_connect_swapped(view_.gobj(), "paste-clipboard", G_CALLBACK(+[](DesktopTextArea* self) {
+                             g_signal_stop_emission_by_name(self->view_.gobj(), "paste-clipboard");
+                             Guard([self] { self->Paste(); });
+                           }),
+                           this);
+  g_signal_connect_swapped(view_.gobj(), "drag-data-received",
+                           G_CALLBACK(+[](DesktopTextArea* self, GdkDragContext* context, int x, int y,
+                                          GtkSelectionData* data, guint, guint time) {
+                             self->OnDragDataReceived(context, x, y, data, time);
+                           }),
+                           this);
   view_.get_buffer()->signal_changed().connect([this] { text_valid_ = false; });
   view_.signal_realize().connect(sigc::mem_fun(*this, &DesktopTextArea::ApplyPrimarySelection));
   // GTK takes the primary selection off the buffer when the view goes;
@@ -45,6 +60,8 @@ DesktopTextArea::DesktopTextArea() {
 }
 
 DesktopTextArea::~DesktopTextArea() {
+  refusal_idle_.disconnect();
+  g_signal_handlers_disconnect_by_data(view_.gobj(), this);
   after_draw_hook_.disconnect();
   after_draw_idle_.disconnect();
   SetEditTarget(view_, nullptr);
@@ -92,8 +109,7 @@ void DesktopTextArea::SetText(std::string text) {
   // text for the visible part and checks every word of it at once; it comes
   // back once the new text is drawn.
   if (marking) gspell_text_view_set_inline_spell_checking(spell_view, FALSE);
-  std::string next = text.find('\r') == std::string::npos ? std::move(text)
-                                                           : ReplaceLineEndings(text, "\n");
+  std::string next = HasLineBreaksOtherThanLF(text) ? ShownLineBreaksToLF(text) : std::move(text);
   const std::string current = Text();
   // Only the part that differs is replaced: a preview rebuilt after one stamp
   // differs from the last in a line or two, and the buffer and its layout
@@ -101,6 +117,7 @@ void DesktopTextArea::SetText(std::string text) {
   const UnchangedEnds ends = FindUnchangedEnds(current, next);
   const std::size_t prefix = ends.prefix;
   const std::size_t suffix = ends.suffix;
+  checked_ = true;
   edit_.Unrecorded([&] {
     auto buffer = view_.get_buffer();
     const int from = static_cast<int>(g_utf8_strlen(current.data(), static_cast<gssize>(prefix)));
@@ -121,6 +138,7 @@ void DesktopTextArea::SetText(std::string text) {
       text_valid_ = true;
     }
   });
+  checked_ = false;
   if (marking && !respell_) {
     respell_ = true;
     AfterNextDraw([this] {
@@ -154,16 +172,75 @@ void DesktopTextArea::AfterNextDraw(std::function<void()> work) {
       true);
 }
 
-// Text arrives from typing, pasting, dropping and code alike; CR LF and CR
-// become LF here, so that a line break is always one character and the
-// workflow's character positions match the text.
+// Text arrives from typing, pasting, dropping and code alike. Every line
+// break GTK shows becomes LF here, so that a line break is always one
+// character, the workflow's character positions match the text, and what the
+// area shows as lines is what is stamped as lines.
 void DesktopTextArea::OnInsertText(const Gtk::TextIter& at, const Glib::ustring& text, int) {
-  if (text.raw().find('\r') == std::string::npos) return;
   auto buffer = view_.get_buffer();
+  if (HasLineBreaksOtherThanLF(text.raw())) {
+    g_signal_stop_emission_by_name(buffer->gobj(), "insert-text");
+    // The nested insertion moves `at` past the text, as the caller expects;
+    // it comes back here with LF line breaks only.
+    gtk_text_buffer_insert(buffer->gobj(), const_cast<GtkTextIter*>(at.gobj()),
+                           ShownLineBreaksToLF(text.raw()).c_str(), -1);
+    return;
+  }
+  if (checked_ || !bound_) return;
+  const auto why = PastBound(at.get_offset(), 0, text.raw());
+  if (!why) return;
   g_signal_stop_emission_by_name(buffer->gobj(), "insert-text");
-  // The nested insertion moves `at` past the text, as the caller expects.
-  gtk_text_buffer_insert(buffer->gobj(), const_cast<GtkTextIter*>(at.gobj()), ReplaceLineEndings(text.raw(), "\n").c_str(),
-                         -1);
+  // A typed character is refused as an entry refuses one past its length;
+  // a middle-click paste or a drop says why.
+  if (text.length() <= 1) {
+    view_.error_bell();
+  } else {
+    RefuseLater("Unable to paste: " + *why);
+  }
+}
+
+std::optional<std::string> DesktopTextArea::PastBound(int offset, int replaced,
+                                                      std::string_view inserted) const {
+  if (!bound_) return std::nullopt;
+  const std::string current = Text();
+  const char* from = g_utf8_offset_to_pointer(current.data(), offset);
+  const char* to = g_utf8_offset_to_pointer(from, replaced);
+  std::string after;
+  after.reserve(current.size() + inserted.size());
+  after.append(current.data(), from);
+  after.append(inserted);
+  after.append(to, current.data() + current.size());
+  return bound_(after);
+}
+
+void DesktopTextArea::RefuseLater(const std::string& why) {
+  // Not from inside GTK's insertion: the message box runs a main loop of its own.
+  refusal_idle_.disconnect();
+  refusal_idle_ = Glib::signal_idle().connect([why] {
+    MessageBox(why);
+    return false;
+  });
+}
+
+bool DesktopTextArea::OnDragDataReceived(GdkDragContext* context, int, int, GtkSelectionData* data,
+                                         guint time) {
+  // GTK deletes the source of a move once the drop is done, whether or not
+  // the text went in: a drop the bound refuses is refused whole here.
+  if (!bound_ || !view_.get_editable()) return false;
+  guchar* text = gtk_selection_data_get_text(data);
+  if (text == nullptr) return false;
+  std::string dropped = ShownLineBreaksToLF(reinterpret_cast<const char*>(text));
+  g_free(text);
+  auto buffer = view_.get_buffer();
+  Glib::RefPtr<Gtk::TextMark> target = buffer->get_mark("gtk_drag_target");
+  const int offset = target ? buffer->get_iter_at_mark(target).get_offset()
+                            : buffer->get_insert()->get_iter().get_offset();
+  const auto why = PastBound(offset, 0, dropped);
+  if (!why) return false;
+  g_signal_stop_emission_by_name(view_.gobj(), "drag-data-received");
+  gtk_drag_finish(context, FALSE, FALSE, time);
+  RefuseLater("Unable to paste: " + *why);
+  return true;
 }
 
 void DesktopTextArea::SetReadOnly(bool read_only) {
@@ -227,15 +304,25 @@ void DesktopTextArea::ScrollToSelection() {
 }
 
 void DesktopTextArea::Paste() {
+  if (!view_.get_editable()) return;
   auto clipboard = Gtk::Clipboard::get();
   if (!clipboard->wait_is_text_available()) return;
-  const Glib::ustring text = clipboard->wait_for_text();
+  const std::string pasted = clipboard->wait_for_text().raw();
+  const std::string text = HasLineBreaksOtherThanLF(pasted) ? ShownLineBreaksToLF(pasted) : pasted;
   auto buffer = view_.get_buffer();
+  Gtk::TextIter start, end;
+  buffer->get_selection_bounds(start, end);
+  if (const auto why = PastBound(start.get_offset(), end.get_offset() - start.get_offset(), text)) {
+    MessageBox("Unable to paste: " + *why);
+    return;
+  }
+  checked_ = true;
   // One user action, so that Undo takes the paste back in one step.
   buffer->begin_user_action();
-  buffer->erase_selection(true, view_.get_editable());
-  buffer->insert_interactive_at_cursor(text, view_.get_editable());
+  buffer->erase_selection(true, true);
+  buffer->insert_interactive_at_cursor(text, true);
   buffer->end_user_action();
+  checked_ = false;
   view_.scroll_to(buffer->get_insert());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include <gtkmm/scrolledwindow.h>
@@ -36,8 +38,15 @@ class DesktopTextArea : public DesktopTextControl {
   std::int64_t SelectionLength() const;
   void SetSelectionStart(std::int64_t start);
   void SetSelectionLength(std::int64_t length);
-  // Inserts the clipboard's text at the caret, in place of the selection.
+  // Inserts the clipboard's text at the caret, in place of the selection;
+  // text the bound refuses is not pasted, and a message says why.
   void Paste();
+  // What the user's edits may leave in the area: given the whole text an
+  // insertion would leave, the reason it may not, or nothing. Pastes, drops
+  // and typing past it change nothing; text the program sets is its own
+  // affair.
+  using TextBound = std::function<std::optional<std::string>(std::string_view text)>;
+  void SetTextBound(TextBound bound) { bound_ = std::move(bound); }
   // Runs `work` from an idle once the area has been drawn next: what the
   // user waits to see comes first. An area not on screen runs it from the
   // next idle.
@@ -87,6 +96,15 @@ class DesktopTextArea : public DesktopTextControl {
   void ScrollToSelection();
   bool OnButtonPress(GdkEventButton* event);
   void OnInsertText(const Gtk::TextIter& at, const Glib::ustring& text, int bytes);
+  // The whole text with `inserted` put at character `offset` in place of the
+  // `replaced` characters there, and why the bound refuses it, if it does.
+  std::optional<std::string> PastBound(int offset, int replaced, std::string_view inserted) const;
+  void RefuseLater(const std::string& why);
+  bool OnDragDataReceived(GdkDragContext* context, int x, int y, GtkSelectionData* data, guint time);
+  TextBound bound_;
+  // Set while the area inserts text it has already checked.
+  bool checked_ = false;
+  sigc::connection refusal_idle_;
 
   Gtk::ScrolledWindow scroller_;
   Gtk::TextView view_;

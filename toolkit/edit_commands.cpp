@@ -72,7 +72,8 @@ void TextViewDo(Gtk::TextView& view, EditCommand command) {
   switch (command) {
     case EditCommand::Cut: buffer->cut_clipboard(clipboard, view.get_editable()); break;
     case EditCommand::Copy: buffer->copy_clipboard(clipboard); break;
-    case EditCommand::Paste: buffer->paste_clipboard(clipboard); break;
+    // As Ctrl+V does, so that a view that checks its pastes sees this one.
+    case EditCommand::Paste: g_signal_emit_by_name(view.gobj(), "paste-clipboard"); break;
     case EditCommand::Clear: buffer->erase_selection(true, view.get_editable()); break;
     case EditCommand::SelectAll: buffer->select_range(buffer->begin(), buffer->end()); break;
     default: break;

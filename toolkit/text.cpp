@@ -45,6 +45,46 @@ std::string ReplaceLineEndings(std::string_view text, std::string_view ending) {
   return out;
 }
 
+namespace {
+// U+2028 and U+2029 in UTF-8: E2 80 A8 and E2 80 A9.
+bool IsSeparatorAt(std::string_view text, std::size_t at) {
+  return at + 2 < text.size() && text[at] == '\xE2' && text[at + 1] == '\x80' &&
+         (text[at + 2] == '\xA8' || text[at + 2] == '\xA9');
+}
+}  // namespace
+
+std::string ShownLineBreaksToLF(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  for (std::size_t hit = text.find_first_of("\r\xE2"); hit != std::string_view::npos;
+       hit = text.find_first_of("\r\xE2", hit)) {
+    if (text[hit] == '\r') {
+      out.append(text.substr(at, hit - at));
+      out += '\n';
+      at = hit + 1;
+      if (at < text.size() && text[at] == '\n') ++at;
+      hit = at;
+    } else if (IsSeparatorAt(text, hit)) {
+      out.append(text.substr(at, hit - at));
+      out += '\n';
+      at = hit = hit + 3;
+    } else {
+      ++hit;
+    }
+  }
+  out.append(text.substr(at));
+  return out;
+}
+
+bool HasLineBreaksOtherThanLF(std::string_view text) {
+  for (std::size_t hit = text.find_first_of("\r\xE2"); hit != std::string_view::npos;
+       hit = text.find_first_of("\r\xE2", hit + 1)) {
+    if (text[hit] == '\r' || IsSeparatorAt(text, hit)) return true;
+  }
+  return false;
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(text);
   std::string out;

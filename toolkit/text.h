@@ -18,6 +18,13 @@ std::string Trim(std::string_view text);
 // Every CR LF, lone CR and lone LF replaced by `ending`.
 std::string ReplaceLineEndings(std::string_view text, std::string_view ending);
 
+// Every line break a text view shows as one replaced by LF: CR LF, lone CR,
+// U+2028 LINE SEPARATOR and U+2029 PARAGRAPH SEPARATOR. Text that holds none
+// of them comes back unchanged.
+std::string ShownLineBreaksToLF(std::string_view text);
+// Whether ShownLineBreaksToLF would change the text.
+bool HasLineBreaksOtherThanLF(std::string_view text);
+
 // Every occurrence of `from` replaced by `to`; an empty `from` changes nothing.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

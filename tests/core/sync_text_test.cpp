@@ -9,6 +9,7 @@
 #include "sync/lrc_text.h"
 #include "sync/lyric_lines_text.h"
 #include "sync/srt_text.h"
+#include "toolkit/text.h"
 
 using lyricsync::BuildLrcText;
 using lyricsync::BuildSrtText;
@@ -226,6 +227,85 @@ TEST(SyncLyricLines, FirstLineLongerThanCountsCharactersPerLine) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(lyricsync::FirstLineLongerThan(c.text, 5), c.line) << c.text;
+  }
+}
+
+// The bound of the lyrics area: real songs fit (a long paragraph, a long CJK
+// line), and the first bound passed is named.
+TEST(SyncLyricLines, LyricsTextPastBoundsNamesTheBoundPassed) {
+  auto repeat = [](const std::string& piece, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += piece;
+    return out;
+  };
+  // 2,000 characters of words, 1,000 CJK characters (3,000 bytes).
+  const std::string paragraph = repeat("lalala ", 286).substr(0, 2000) + "\n";
+  ASSERT_EQ(paragraph.size(), 2001u);
+  const std::string cjk = repeat("夜", 1000);
+  const std::string most_line = repeat("夜", 2500), over_line = most_line + "a";
+  const std::string most_lines = repeat("a\n", 10000);
+  // Lines of 1,023 bytes and a line break: exactly 256 KB.
+  const std::string most_bytes = repeat(repeat(std::string(49, 'x') + " ", 20) + std::string(23, 'x') + "\n", 256);
+  ASSERT_EQ(most_bytes.size(), lyricsync::kMostLyricsBytes);
+  const std::string too_large = "The text is larger than 256 KB.";
+  const std::string too_many = "The text has more than 10,000 lines.";
+  const struct {
+    std::string name;
+    std::string text;
+    std::optional<std::string> why;
+  } cases[] = {
+      {"empty", "", std::nullopt},
+      {"a 2,000-character paragraph", "Verse\n\n" + paragraph + "\nEnd", std::nullopt},
+      {"a 1,000-character CJK line", cjk + "\n" + cjk, std::nullopt},
+      {"2,500 characters in 7,500 bytes", most_line, std::nullopt},
+      {"2,501 characters", most_line + "\n" + over_line, "Line 2 is longer than 2,500 characters."},
+      {"a long line after blank lines", "a\n\n\n" + std::string(2501, 'x') + "\nb",
+       "Line 4 is longer than 2,500 characters."},
+      // Without a place to wrap: spaces, hyphens and CJK characters break a run.
+      {"50 letters in a row", std::string(50, 'x') + " " + std::string(50, 'x'), std::nullopt},
+      {"51 letters in a row", "a\n" + std::string(25, 'x') + std::string(26, 'y'),
+       "Line 2 has more than 50 characters without a space."},
+      {"51 accented letters", "a\n\nb\n" + repeat("\u00e9", 51),
+       "Line 4 has more than 50 characters without a space."},
+      {"51 letters across a no-break space", std::string(25, 'x') + "\u00a0" + std::string(25, 'x'),
+       "Line 1 has more than 50 characters without a space."},
+      {"letters between hyphens and CJK",
+       std::string(50, 'x') + "-" + std::string(50, 'x') + "\u591c" + std::string(50, 'x'), std::nullopt},
+      {"10,000 lines, the last one ended", most_lines, std::nullopt},
+      {"10,000 lines, the last one not ended", most_lines.substr(0, most_lines.size() - 1), std::nullopt},
+      {"10,001 lines", most_lines + "a", too_many},
+      {"10,000 lines and a blank one", most_lines + "\n", too_many},
+      {"256 KB", most_bytes, std::nullopt},
+      {"a byte more", most_bytes + "a", too_large},
+      // The size is named before the lines or a line it holds.
+      {"larger, with a long line", most_bytes + std::string(3000, 'x'), too_large},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lyricsync::LyricsTextPastBounds(c.text), c.why) << c.name;
+  }
+}
+
+// Every line break a text view shows ends a lyric line: U+2028 and U+2029
+// become LF as CR LF and CR do; other characters whose UTF-8 starts as
+// theirs does stay.
+TEST(SyncLyricLines, ShownLineBreaksEndLyricLines) {
+  const struct {
+    std::string text;
+    std::string lf;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"One\u2028Two\u2029Three", "One\nTwo\nThree", {"One", "Two", "Three"}},
+      {"One\r\n\u2029\rTwo\u2028", "One\n\n\nTwo\n", {"One", "Two"}},
+      {"\u2028\u2028", "\n\n", {}},
+      {"Caf\u00e9 \u20ac5 \u2027 \u202a", "Caf\u00e9 \u20ac5 \u2027 \u202a", {"Caf\u00e9 \u20ac5 \u2027 \u202a"}},
+      {"cut \xE2\x80", "cut \xE2\x80", {"cut \xE2\x80"}},
+      {"plain\nlines", "plain\nlines", {"plain", "lines"}},
+  };
+  for (const auto& c : cases) {
+    const std::string lf = toolkit::ShownLineBreaksToLF(c.text);
+    EXPECT_EQ(lf, c.lf) << c.text;
+    EXPECT_EQ(toolkit::HasLineBreaksOtherThanLF(c.text), lf != c.text) << c.text;
+    EXPECT_EQ(LyricLines(lf), c.lines) << c.text;
   }
 }
 

@@ -17,6 +17,9 @@
 #include "tests/unit/files_support.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
+#include "responsiveness.h"
+#include "ui_support.h"
+#include "x11_dialog_input.h"
 #include "win_main_test_peer.h"
 
 using files_test::Entries;
@@ -130,7 +133,8 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
   ::chmod((dir / "locked.txt").c_str(), 0000);
   // Reading a process's memory from offset 0 fails with an I/O error.
   ASSERT_EQ(::symlink("/proc/self/mem", (dir / "unreadable.txt").c_str()), 0);
-  // Past what the lyrics area can show: 256 KB, and 256 characters in a line.
+  // Past what the lyrics area can show: 256 KB, 10,000 lines, 2,500
+  // characters in a line, 50 without a space.
   std::string over;
   for (int i = 0; over.size() <= 256 * 1024; ++i) over += "Line " + std::to_string(i) + " of the song\n";
   WriteBytes(dir / "over.txt", over);
@@ -141,10 +145,19 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
     ASSERT_EQ(::ftruncate(fd, 200 << 20), 0);
     ::close(fd);
   }
-  WriteBytes(dir / "long.txt", "Short\r\n" + std::string(257, 'x') + "\r\nShort\r\n");
+  WriteBytes(dir / "long.txt", "Short\r\n" + std::string(2501, 'x') + "\r\nShort\r\n");
   std::string wide = "Short\n\n";
-  for (int i = 0; i < 257; ++i) wide += "\xE5\xA4\x9C";  // a CJK character, three bytes
+  for (int i = 0; i < 2501; ++i) wide += "\xE5\xA4\x9C";  // a CJK character, three bytes
   WriteBytes(dir / "wide.txt", wide);
+  // Small, but as many lines as 256 KB of one-letter lines hold.
+  std::string many;
+  while (many.size() < 256 * 1024) many += "a\n";
+  WriteBytes(dir / "many.txt", many);
+  WriteBytes(dir / "unbroken.txt", "Short\n" + std::string(51, 'x') + "\n");
+  // Lines that GTK shows as lines count as lines.
+  std::string separated;
+  for (int i = 0; i <= 10000; ++i) separated += "a\u2028";
+  WriteBytes(dir / "separated.txt", separated);
   const std::string too_large = "Unable to load text file: The file is larger than 256 KB.";
   const std::string not_text = "Unable to load text file: The file is not UTF-8 text.";
   struct Case {
@@ -162,9 +175,15 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
       {{"file:" + (dir / "over.txt"), "OK"}, too_large},
       {{"file:" + (dir / "huge.txt"), "OK"}, too_large},
       {{"file:" + (dir / "long.txt"), "OK"},
-       "Unable to load text file: Line 2 is longer than 256 characters."},
+       "Unable to load text file: Line 2 is longer than 2,500 characters."},
       {{"file:" + (dir / "wide.txt"), "OK"},
-       "Unable to load text file: Line 3 is longer than 256 characters."},
+       "Unable to load text file: Line 3 is longer than 2,500 characters."},
+      {{"file:" + (dir / "unbroken.txt"), "OK"},
+       "Unable to load text file: Line 2 has more than 50 characters without a space."},
+      {{"file:" + (dir / "many.txt"), "OK"},
+       "Unable to load text file: The text has more than 10,000 lines."},
+      {{"file:" + (dir / "separated.txt"), "OK"},
+       "Unable to load text file: The text has more than 10,000 lines."},
   };
   std::string preview = window->txtPreview()->Text();
   std::size_t stamps = Peer::StampSeconds(*window).size();
@@ -186,6 +205,133 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
     ++stamps;
     preview = window->txtPreview()->Text();
   }
+}
+
+// The box's pixel position of a character offset, in the view's window.
+void OffsetPoint(Gtk::TextView& view, int offset, int& x, int& y) {
+  Gdk::Rectangle where;
+  view.get_iter_location(view.get_buffer()->get_iter_at_offset(offset), where);
+  view.buffer_to_window_coords(Gtk::TEXT_WINDOW_TEXT, where.get_x(), where.get_y(), x, y);
+  y += where.get_height() / 2;
+  x += 1;
+}
+
+// Real songs load whole: a verse written as one long paragraph, a long CJK
+// line; U+2028 and U+2029, which the area shows as line breaks, end lines
+// that are stamped as the lines shown.
+TEST_F(FilesLyricsText, LongParagraphsAndCjkLinesLoadAndStampAsShown) {
+  std::string paragraph, cjk;
+  while (paragraph.size() < 2000) paragraph += "and the river ran ";
+  paragraph.resize(2000);
+  paragraph.back() = '.';
+  for (int i = 0; i < 1000; ++i) cjk += "\xE5\xA4\x9C";
+  TempDir dir;
+  WriteBytes(dir / "song.txt", "Verse\r\n" + paragraph + "\r\n" + cjk + "\nOne\u2028Two\u2029Three\n");
+  const auto seen = PressAnswering(window->btnLoadText(), {"file:" + (dir / "song.txt"), "OK"});
+  ASSERT_EQ(seen.size(), 1u) << seen.back().text;
+  EXPECT_EQ(Lyrics().Text(), "Verse\n" + paragraph + "\n" + cjk + "\nOne\nTwo\nThree\n");
+  EXPECT_EQ(Lyrics().GtkTextView().get_buffer()->get_line_count(), 7) << "what the area shows";
+
+  files_ui::StartSession(*window);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(files_ui::SpaceStamps(*window));
+  EXPECT_EQ(Peer::StampTexts(*window),
+            (std::vector<std::string>{"Verse", paragraph, cjk, "One", "Two", "Three"}));
+}
+
+// What the lyrics area takes by a paste, Save Lyrics Text writes and Load
+// Lyrics Text loads back; a paste past that bound is refused whole, by
+// Ctrl+V and by the right click alike, and changes nothing.
+TEST_F(FilesLyricsText, PastesPastTheBoundAreRefusedAndTheRestSaveAndLoadBack) {
+  const std::string start = "ab\ncd\n";
+  std::string big;
+  while (big.size() < (5u << 20)) big += "Line of a song that goes on\n";
+  std::string many;
+  for (int i = 0; i < 10000; ++i) many += "la\n";
+  enum How { kCtrlV, kRightClick };
+  struct Case {
+    const char* name;
+    std::string pasted;
+    How how;
+    std::string message;  // empty: taken
+  };
+  const Case cases[] = {
+      {"5 MB", big, kCtrlV, "Unable to paste: The text is larger than 256 KB."},
+      {"5 MB by the right click", big, kRightClick, "Unable to paste: The text is larger than 256 KB."},
+      {"2,501 characters", ui::ShapedLyrics(1, 2501, 6), kRightClick,
+       "Unable to paste: Line 1 is longer than 2,500 characters."},
+      // With the area's own lines, one more than the bound.
+      {"10,000 lines", many, kCtrlV, "Unable to paste: The text has more than 10,000 lines."},
+      {"50 letters in a row", std::string(50, 'w'), kCtrlV,
+       "Unable to paste: Line 1 has more than 50 characters without a space."},
+      {"a 300-character line", ui::ShapedLyrics(1, 300, 9), kCtrlV, ""},
+      // With the "a" before it, the longest line the area takes.
+      {"2,499 characters of words", " " + ui::ShapedLyrics(1, 2498, 6), kRightClick, ""},
+  };
+  TempDir dir;
+  Gtk::TextView& view = Lyrics().GtkTextView();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lyrics().SetText(start);
+    ui::Pump(30);
+    // The caret before "b", "b" selected: a paste would take its place.
+    Lyrics().SetSelectionStart(1);
+    Lyrics().SetSelectionLength(1);
+    files_ui::SetClipboardText(c.pasted);
+    std::vector<std::string> messages;
+    {
+      ui::DialogAnswerer answerer({"OK"});
+      if (c.how == kRightClick) {
+        int x = 0, y = 0;
+        OffsetPoint(view, 4, x, y);
+        ui::Click(view, x, y, 3);
+      } else {
+        ASSERT_TRUE(x11_input::Focus(window->GtkWindow()));
+        view.grab_focus();
+        x11_input::Key("v", true);
+      }
+      ui::PumpUntil([&] { return !answerer.Seen().empty() || Lyrics().Text() != start; }, 10000);
+      ui::Pump(50);
+      messages = answerer.Texts();
+    }
+    if (!c.message.empty()) {
+      EXPECT_EQ(messages, std::vector<std::string>{c.message});
+      EXPECT_EQ(Lyrics().Text(), start);
+      EXPECT_EQ(Lyrics().SelectionStart(), 1);
+      EXPECT_EQ(Lyrics().SelectionLength(), 1) << "the selection stays";
+      continue;
+    }
+    EXPECT_TRUE(messages.empty());
+    const std::string pasted = "a" + c.pasted + "\ncd\n";
+    ASSERT_EQ(Lyrics().Text(), pasted);
+    const std::string file = dir / "pasted.txt";
+    auto seen = PressAnswering(window->btnSaveLyricsText(),
+                               ::access(file.c_str(), F_OK) == 0
+                                   ? std::vector<std::string>{"file:" + file, "Replace", "OK"}
+                                   : std::vector<std::string>{"file:" + file, "OK"});
+    ASSERT_EQ(seen.back().text, "Lyrics text file saved: " + file);
+    Lyrics().SetText("other");
+    seen = PressAnswering(window->btnLoadText(), {"file:" + file, "OK"});
+    ASSERT_EQ(seen.size(), 1u) << seen.back().text;
+    EXPECT_EQ(Lyrics().Text(), pasted);
+  }
+}
+
+// Typing past the bound is refused key by key, with a beep and no message.
+TEST_F(FilesLyricsText, TypingPastTheBoundChangesNothing) {
+  const std::string run(50, 'x');
+  Lyrics().SetText(run);
+  ui::Pump(30);
+  ui::DialogAnswerer none({"OK"});
+  ASSERT_TRUE(x11_input::Focus(window->GtkWindow()));
+  Lyrics().GtkTextView().grab_focus();
+  Lyrics().SetSelectionStart(50);
+  x11_input::Type("x");
+  ui::Pump(100);
+  EXPECT_EQ(Lyrics().Text(), run);
+  x11_input::Type(" x");
+  ui::PumpUntil([&] { return Lyrics().Text().size() == 52; });
+  EXPECT_EQ(Lyrics().Text(), run + " x");
+  EXPECT_TRUE(none.Seen().empty());
 }
 
 TEST_F(FilesLyricsText, SaveWritesTheBoxByteForByte) {
@@ -256,15 +402,6 @@ TEST_F(FilesLyricsText, CopyPutsTheUntrimmedTextOnTheClipboard) {
   EXPECT_EQ(seen[0].text, "Lyrics text copied to clipboard");
   EXPECT_EQ(files_ui::ClipboardText(), text);
   EXPECT_EQ(Lyrics().Text(), text);
-}
-
-// The box's pixel position of a character offset, in the view's window.
-void OffsetPoint(Gtk::TextView& view, int offset, int& x, int& y) {
-  Gdk::Rectangle where;
-  view.get_iter_location(view.get_buffer()->get_iter_at_offset(offset), where);
-  view.buffer_to_window_coords(Gtk::TEXT_WINDOW_TEXT, where.get_x(), where.get_y(), x, y);
-  y += where.get_height() / 2;
-  x += 1;
 }
 
 TEST_F(FilesLyricsText, RightClickPastesAtTheCaretWithoutAMenu) {

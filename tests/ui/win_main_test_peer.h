@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main_window/win_main.h"
+#include "toolkit/desktop_text_area.h"
 
 // The tests' window onto winMain's private session state. One definition for
 // the whole test program: include this header, never define the struct again.
@@ -31,6 +32,12 @@ struct winMainTestPeer {
   static std::vector<std::string> GetLyricLines(class winMain& w) { return w.GetLyricLines(); }
   static void HighlightUpcomingLine(class winMain& w, std::int64_t index) {
     w.HighlightUpcomingLine(index);
+  }
+  // What Load Lyrics Text does with the text it read, bounds aside.
+  static void ShowLoadedLyrics(class winMain& w, const std::string& text) {
+    w.txtLyrics()->SetText(text);
+    w.ClearSyncState();
+    w.txtLyrics()->AfterNextDraw([&w] { w.UpdatePreview(); });
   }
   static double CurrentPlaybackSeconds(class winMain& w) { return w.CurrentPlaybackSeconds(); }
   static void SetClock(class winMain& w, bool playing, std::uint64_t start_ticks) {
