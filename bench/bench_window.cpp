@@ -126,14 +126,8 @@ Clock::time_point NextFrame(class winMain& w) {
 
 void LoadAudio(class winMain& w, const std::string& path) {
   ui::DialogAnswerer answerer({"file:" + path});
-  Gtk::Widget& button = w.btnLoadAudio()->Widget();
-  ui::Click(button, button.get_allocated_width() / 2, button.get_allocated_height() / 2);
+  ui::ClickCentre(w.btnLoadAudio()->Widget());
   ui::Pump(20);
-}
-
-void PressButton(DesktopCustomButton* b) {
-  Gtk::Widget& widget = b->Widget();
-  ui::Click(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2);
 }
 
 // A click whose command runs in full (its dialogs included), after which the
@@ -186,14 +180,14 @@ void EnsureLoaded(class winMain& w, const std::string& path) {
 int g_lyric_lines = -1;
 void EnsureSession(class winMain& w, int lines) {
   if (g_lyric_lines != lines) {
-    if (Peer::IsPlaying(w)) PressButton(w.btnStop());
+    if (Peer::IsPlaying(w)) ui::PressButton(w.btnStop(), 0);
     w.txtLyrics()->SetText(bench::LyricsText(lines));
     g_lyric_lines = lines;
     ui::Pump(50);
   }
   if (!Peer::IsPlaying(w)) {
     EnsureLoaded(w, Files().mp3);
-    PressButton(w.btnPlay());
+    ui::PressButton(w.btnPlay(), 0);
     ui::Pump(50);
   }
 }
@@ -300,7 +294,7 @@ BENCHMARK(BM_SpacePressFarAway)->Arg(1000)->Arg(10000)->Apply([](benchmark::inte
 // and Stop are enabled. "with_dialog_ms" adds the time the dialog was up.
 void BM_LoadAudio(benchmark::State& state) {
   class winMain& w = *Window();
-  if (Peer::IsPlaying(w)) PressButton(w.btnStop());
+  if (Peer::IsPlaying(w)) ui::PressButton(w.btnStop(), 0);
   for (auto _ : state) {
     w.btnPlay()->SetEnabled(false);
     w.btnStop()->SetEnabled(false);
@@ -420,7 +414,7 @@ double Offset(class winMain& w) {
 void BM_SoundStart(benchmark::State& state) {
   class winMain& w = *Window();
   const std::string& file = state.range(0) == 0 ? Files().wav : Files().mp3;
-  if (Peer::IsPlaying(w)) PressButton(w.btnStop());
+  if (Peer::IsPlaying(w)) ui::PressButton(w.btnStop(), 0);
   if (g_lyric_lines != 100) {
     w.txtLyrics()->SetText(bench::LyricsText(100));
     g_lyric_lines = 100;
@@ -428,7 +422,7 @@ void BM_SoundStart(benchmark::State& state) {
   EnsureLoaded(w, file);
   for (auto _ : state) {
     const auto start = Clock::now();
-    PressButton(w.btnPlay());
+    ui::PressButton(w.btnPlay(), 0);
     if (!Peer::IsPlaying(w)) {
       state.SkipWithError("Play did not start a session");
       return;
@@ -437,7 +431,7 @@ void BM_SoundStart(benchmark::State& state) {
     state.counters["offset_1s_ms"] = Offset(w);
     ui::PumpUntil([&] { return Peer::CurrentPlaybackSeconds(w) >= 5.0; }, 7000);
     state.counters["offset_5s_ms"] = Offset(w);
-    PressButton(w.btnStop());
+    ui::PressButton(w.btnStop(), 0);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     ui::Pump(100);
   }

@@ -24,13 +24,13 @@
 #include "toolkit/text.h"
 #include "ui_support.h"
 #include "win_main_test_peer.h"
-#include "x11_dialog_input.h"
+#include "xkit.h"
 
 using files_test::ReadBytes;
 using files_test::TempDir;
 using files_test::WriteBytes;
 using Peer = winMainTestPeer;
-using Step = x11_input::DialogScript::Step;
+using Step = xkit::DialogScript::Step;
 
 namespace {
 
@@ -148,9 +148,8 @@ class FilesDialogs : public testing::Test {
   // Clicks the command's button through the X server and runs `steps` on
   // the dialogs it opens; returns their responses.
   std::vector<int> Run(const DialogCase& c, std::vector<Step> steps) {
-    x11_input::DialogScript script(std::move(steps));
-    Gtk::Widget& button = ((*window).*c.button)()->Widget();
-    x11_input::Click(button, button.get_allocated_width() / 2, button.get_allocated_height() / 2);
+    xkit::DialogScript script(std::move(steps));
+    xkit::ClickCentre(((*window).*c.button)()->Widget());
     EXPECT_TRUE(ui::PumpUntil([&] { return script.Done(); }, 60000)) << c.title;
     ui::Pump(30);
     return script.Responses();
@@ -182,21 +181,21 @@ Step Answering(std::function<void(Gtk::FileChooserDialog&)> body) {
 // and Enter. The chooser then lists songs/ through its filter.
 void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& files) {
   EXPECT_EQ(d.get_title(), c.title);
-  ASSERT_TRUE(x11_input::Focus(d));
+  ASSERT_TRUE(xkit::Focus(d));
   // The prompt is a line of text in the dialog, not a tooltip over it.
-  const auto labels = x11_input::VisibleLabels(d);
+  const auto labels = xkit::VisibleLabels(d);
   EXPECT_TRUE(std::find(labels.begin(), labels.end(), c.prompt) != labels.end()) << Joined(labels);
   EXPECT_FALSE(d.get_has_tooltip());
   EXPECT_EQ(chooser::FilterNames(d), std::vector<std::string>{c.filter});
 
-  x11_input::Key(c.save ? "a" : "l", true);
+  xkit::Key(c.save ? "a" : "l", true);
   ASSERT_TRUE(Until([&] { return c.save ? AllSelected(d) : EntryShows(d, "", false); },
                     "the location entry", [&] { return EntryText(d); }));
-  x11_input::Type(files.Root() + "/so");
+  xkit::Type(files.Root() + "/so");
   ASSERT_TRUE(Until([&] { return Sorted(chooser::CompletionRows()) == Sorted(c.completion); },
                     "the completion of " + Joined(c.completion),
                     [] { return Joined(chooser::CompletionRows()); }));
-  x11_input::Type("ngs");
+  xkit::Type("ngs");
   ASSERT_TRUE(Until(
       [&] {
         return (EntryText(d) == files.Songs() &&
@@ -208,7 +207,7 @@ void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& fi
   // Enter goes into the folder, or first accepts the completed "songs/" and
   // offers what the folder holds, through the filter; Enter then goes in.
   for (int enter = 0; enter < 2 && d.get_current_folder() != files.Songs(); ++enter) {
-    x11_input::Key("Return");
+    xkit::Key("Return");
     ASSERT_TRUE(Until(
         [&] {
           return d.get_current_folder() == files.Songs() ||
@@ -232,31 +231,24 @@ void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& fi
 // Control+L) and presses Enter.
 void ChooseByName(Gtk::FileChooserDialog& d, const std::string& name) {
   const bool save = d.get_action() == Gtk::FILE_CHOOSER_ACTION_SAVE;
-  x11_input::Key(save ? "a" : "l", true);
+  xkit::Key(save ? "a" : "l", true);
   ASSERT_TRUE(Until([&] { return save ? AllSelected(d) : EntryShows(d, "", false); },
                     "the location entry", [&] { return EntryText(d); }));
-  x11_input::Type(name);
+  xkit::Type(name);
   ASSERT_TRUE(Until([&] { return EntryText(d) == name; }, "the typed name",
                     [&] { return EntryText(d); }));
-  // GTK's save entry lets an Enter that comes within about a quarter of a
-  // second of the last typed key pass unanswered (its completion is still
-  // pending); a person who sees nothing happen presses Enter again.
-  bool answered = false;
-  for (int enter = 0; enter < 3 && !answered && EntryText(d) == name; ++enter) {
-    x11_input::Key("Return");
-    answered = x11_input::WaitForResponse(d, 1500);
-  }
-  EXPECT_TRUE(answered) << EntryText(d);
+  EXPECT_TRUE(xkit::PressUntilResponse(d, "Return", [&] { return EntryText(d) == name; }))
+      << EntryText(d);
 }
 
 // Takes the message box that a save reports with, by pressing Return.
 Step Message(std::string& text) {
   return [&text](Gtk::Dialog& d) {
-    const auto labels = x11_input::VisibleLabels(d);
+    const auto labels = xkit::VisibleLabels(d);
     if (!labels.empty()) text = labels.front();
-    EXPECT_TRUE(x11_input::Focus(d));
-    x11_input::Key("Return");
-    EXPECT_TRUE(x11_input::WaitForResponse(d));
+    EXPECT_TRUE(xkit::Focus(d));
+    xkit::Key("Return");
+    EXPECT_TRUE(xkit::WaitForResponse(d));
   };
 }
 
@@ -305,9 +297,9 @@ TEST_F(FilesDialogs, TypedPathsCompleteFilterAndOpenOrWriteTheFile) {
                 EXPECT_TRUE(Until([&] { return d.get_current_folder() == files.Songs(); },
                                   "the last chosen folder",
                                   [&] { return d.get_current_folder(); }));
-                ASSERT_TRUE(x11_input::Focus(d));
-                x11_input::Key("Escape");
-                EXPECT_TRUE(x11_input::WaitForResponse(d));
+                ASSERT_TRUE(xkit::Focus(d));
+                xkit::Key("Escape");
+                EXPECT_TRUE(xkit::WaitForResponse(d));
               })}),
               std::vector<int>{Gtk::RESPONSE_DELETE_EVENT});
     EXPECT_EQ(window->txtLyrics()->Text(), lyrics);
@@ -320,7 +312,7 @@ TEST_F(FilesDialogs, ANameThatIsNotUtf8IsListedAndOpens) {
               IntoSongs(d, kAudio, files);
               if (testing::Test::HasFatalFailure()) return;
               ASSERT_TRUE(chooser::DoubleClickRow(d, kLatin1Shown));
-              EXPECT_TRUE(x11_input::WaitForResponse(d));
+              EXPECT_TRUE(xkit::WaitForResponse(d));
             })}),
             std::vector<int>{Gtk::RESPONSE_ACCEPT});
   EXPECT_TRUE(window->btnPlay()->Enabled());
@@ -348,13 +340,13 @@ TEST(FileDialogFolders, StartInTheWorkingDirectoryThenWhereTheUserChose) {
   // Shows the dialog; the user types `path` and Enter, or presses Escape.
   std::vector<std::string> folders;
   auto show = [&](toolkit::FolderItemDialog& dialog, const std::string& path) {
-    x11_input::DialogScript script({Answering([&](Gtk::FileChooserDialog& d) {
+    xkit::DialogScript script({Answering([&](Gtk::FileChooserDialog& d) {
       Until([&] { return !d.get_current_folder().empty(); }, "a folder shown");
       folders.push_back(d.get_current_folder());
-      ASSERT_TRUE(x11_input::Focus(d));
+      ASSERT_TRUE(xkit::Focus(d));
       if (path.empty()) {
-        x11_input::Key("Escape");
-        EXPECT_TRUE(x11_input::WaitForResponse(d));
+        xkit::Key("Escape");
+        EXPECT_TRUE(xkit::WaitForResponse(d));
       } else {
         ChooseByName(d, path);
       }

@@ -134,9 +134,7 @@ class ReliabilityAudio : public testing::Test {
   // message boxes it showed (file dialogs left out).
   std::vector<std::string> Press(DesktopCustomButton* button, std::vector<std::string> answers) {
     ui::DialogAnswerer answerer(std::move(answers));
-    Gtk::Widget& widget = button->Widget();
-    ui::Click(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2);
-    ui::Pump(20);
+    ui::PressButton(button, 20);
     std::vector<std::string> texts;
     for (const ui::SeenDialog& d : answerer.Seen()) {
       if (d.title != "Select Audio File") texts.push_back(d.text);
