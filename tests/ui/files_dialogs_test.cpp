@@ -4,19 +4,17 @@
 #include <gtest/gtest.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/filechooserdialog.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <climits>
 #include <functional>
-#include <stdexcept>
 
 #include "chooser_support.h"
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/win_main.h"
 #include "program_fixture.h"
 #include "session_support.h"
-#include "tests/unit/files_support.h"
+#include "tests/common/files_support.h"
 #include "toolkit/desktop_label.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/file_dialogs.h"
@@ -327,15 +325,8 @@ TEST(FileDialogFolders, StartInTheWorkingDirectoryThenWhereTheUserChose) {
   EnsureProgramStarted();
   TempDir work, other;
   WriteBytes(other / "take.txt", "");
-  struct WorkingDirectory {
-    explicit WorkingDirectory(const std::string& path) {
-      if (::getcwd(saved, sizeof saved) == nullptr || ::chdir(path.c_str()) != 0) {
-        throw std::runtime_error("cannot change the working directory");
-      }
-    }
-    ~WorkingDirectory() { (void)!::chdir(saved); }
-    char saved[PATH_MAX];
-  } in_work(work.Path());
+  const files_test::KeepsWorkingDirectory cwd;
+  cwd.Enter(work.Path());
 
   // Shows the dialog; the user types `path` and Enter, or presses Escape.
   std::vector<std::string> folders;

@@ -27,7 +27,7 @@
 #include "custom_buttons/desktop_custom_button.h"
 #include "program_fixture.h"
 #include "session_support.h"
-#include "tests/unit/files_support.h"
+#include "tests/common/files_support.h"
 #include "toolkit/desktop_label.h"
 #include "toolkit/desktop_movie_player.h"
 #include "toolkit/folder_item.h"

@@ -163,9 +163,9 @@ TEST_P(SessionHighlight, TheStampedLineIsInView) {
         for (int row = 0; row < area.get_height(); ++row) {
           int count = 0;
           for (int column = 0; column < area.get_width(); ++column) {
-            if (Near(ui::PixelAt(shot, area.get_x() + column, area.get_y() + row).value, selected)) {
-              ++count;
-            }
+            const toolkit::Color pixel =
+                ui::PixelAt(shot, area.get_x() + column, area.get_y() + row);
+            if (Near(pixel.value, selected)) ++count;
           }
           if (count >= 20) coloured_rows.push_back(row);
         }

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/unit/files_support.h"
+#include "tests/common/files_support.h"
 #include "xkit.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "files_support.h"
+#include "tests/common/files_support.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/folder_item.h"
 #include "toolkit/text_streams.h"
