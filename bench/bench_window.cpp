@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/support/fixtures.h"
+#include "bench/support/statistics.h"
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/win_main.h"
 #include "tests/common/private_folders.h"
@@ -59,20 +60,6 @@ std::shared_ptr<class winMain>& Window() {
 
 void Drain() {
   while (gtk_events_pending()) gtk_main_iteration_do(false);
-}
-
-void AddStatistics(benchmark::internal::Benchmark* b, int repetitions) {
-  b->Unit(benchmark::kMillisecond)
-      ->Iterations(1)
-      ->Repetitions(repetitions)
-      ->UseManualTime()
-      ->ReportAggregatesOnly(true)
-      ->ComputeStatistics("min", [](const std::vector<double>& v) {
-        return *std::min_element(v.begin(), v.end());
-      })
-      ->ComputeStatistics("max", [](const std::vector<double>& v) {
-        return *std::max_element(v.begin(), v.end());
-      });
 }
 
 // The moment a modal dialog was answered: the command's own work starts there.
@@ -244,7 +231,7 @@ void SpaceArgs(benchmark::internal::Benchmark* b) {
   // times stamps would quadruple at each step), then stamps growing at fixed lines.
   for (int n : {500, 1000, 2000, 4000, 8000, 16000}) b->Args({n, n / 2});
   for (int k : {0, 1000, 2000, 3000, 3999}) b->Args({4000, k});
-  AddStatistics(b, 21);
+  bench::ManualStatistics(b, 21);
 }
 BENCHMARK(BM_SpacePress)->Apply(SpaceArgs);
 
@@ -287,7 +274,7 @@ void BM_SpacePressFarAway(benchmark::State& state) {
   state.counters["lines"] = lines;
 }
 BENCHMARK(BM_SpacePressFarAway)->Arg(1000)->Arg(10000)->Apply([](benchmark::internal::Benchmark* b) {
-  AddStatistics(b, 21);
+  bench::ManualStatistics(b, 21);
 });
 
 // Load Audio of a ten-minute MP3, from the open dialog's answer until Play
@@ -323,7 +310,9 @@ void BM_LoadAudio(benchmark::State& state) {
   }
   g_loaded = Files().mp3;
 }
-BENCHMARK(BM_LoadAudio)->Apply([](benchmark::internal::Benchmark* b) { AddStatistics(b, 10); });
+BENCHMARK(BM_LoadAudio)->Apply([](benchmark::internal::Benchmark* b) {
+  bench::ManualStatistics(b, 10);
+});
 
 // Load Lyrics Text, from the dialog's answer until the window is idle again:
 // the lyrics area has painted the new text, the preview has been rebuilt, and
@@ -400,7 +389,7 @@ void BM_LoadLyricsText(benchmark::State& state) {
   state.counters["bytes"] = FileBytes(file);
 }
 BENCHMARK(BM_LoadLyricsText)->ArgName("refused")->Arg(0)->Arg(1)->Apply(
-    [](benchmark::internal::Benchmark* b) { AddStatistics(b, 5); });
+    [](benchmark::internal::Benchmark* b) { bench::ManualStatistics(b, 5); });
 
 // The session clock (winMain's elapsed time) against GStreamer's playback
 // position, 1 s and 5 s after Play: positive when the sound lags the clock.
@@ -437,7 +426,7 @@ void BM_SoundStart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SoundStart)->ArgName("mp3")->Arg(0)->Arg(1)->Apply([](benchmark::internal::Benchmark* b) {
-  AddStatistics(b, 10);
+  bench::ManualStatistics(b, 10);
 });
 
 void MakeFixtures() {
