@@ -218,8 +218,7 @@ void ClickCentre(Gtk::Widget& widget, int count) {
 
 void Click(unsigned long window, int x, int y) {
   Display* d = D();
-  XRaiseWindow(d, window);
-  XSetInputFocus(d, window, RevertToParent, CurrentTime);
+  AskFocus(d, window);
   int root_x = 0, root_y = 0;
   ::Window child = 0;
   XTranslateCoordinates(d, window, DefaultRootWindow(d), x, y, &root_x, &root_y, &child);
