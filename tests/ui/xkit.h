@@ -16,8 +16,8 @@
 // and clicks sent with XTest, the input focus, window geometry as a window
 // manager sees it, and the pixels on screen. Input goes on a connection of
 // the tests' own, as another client's would; GTK reads it from its own.
-// Every function waits as the timing rules at the top of xkit.cpp say, so a
-// caller never sleeps for the server itself.
+// The waits it takes for the server and GTK (the timing rules) are all at
+// the top of xkit.cpp; a caller waits only for what it expects to see.
 namespace xkit {
 
 // The tests' one connection to the server. main() of the UI test program
@@ -43,7 +43,8 @@ unsigned long Xid(Gtk::Widget& widget);
 // needs it, then lets GTK handle the keys.
 void Type(const std::string& text);
 // Presses and releases one key by its X name ("Return", "l", "space"), with
-// Control and Shift held when asked; whoever has the focus gets it.
+// Control and Shift held when asked; whoever has the focus gets it. It
+// returns once the server has sent it, before GTK has handled it.
 void Key(const std::string& name, bool control = false, bool shift = false);
 
 // Moves the pointer to the widget's point (x, y) and clicks the first
