@@ -31,6 +31,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/statistics.h"
+
 extern char** environ;
 
 namespace {
@@ -178,17 +180,7 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)
     ->ArgNames({"program", "gl_probe"})
     ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->UseManualTime()
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) {
-      return *std::min_element(v.begin(), v.end());
-    })
-    ->ComputeStatistics("max", [](const std::vector<double>& v) {
-      return *std::max_element(v.begin(), v.end());
-    });
+    ->Apply([](benchmark::internal::Benchmark* b) { bench::ManualStatistics(b, 15); });
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());

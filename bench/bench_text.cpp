@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/support/fixtures.h"
+#include "bench/support/statistics.h"
 #include "sync/lrc_text.h"
 #include "sync/lyric_lines_text.h"
 #include "sync/srt_text.h"
@@ -35,17 +36,7 @@ Session MakeSession(int lines, int stamps) {
 
 const lyricsync::LrcMetadata kMetadata{"  A Long Song ", "Some Artist", "The Album", "Me"};
 
-void AddStatistics(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond)
-      ->Repetitions(15)
-      ->ReportAggregatesOnly(true)
-      ->ComputeStatistics("min", [](const std::vector<double>& v) {
-        return *std::min_element(v.begin(), v.end());
-      })
-      ->ComputeStatistics("max", [](const std::vector<double>& v) {
-        return *std::max_element(v.begin(), v.end());
-      });
-}
+void AddStatistics(benchmark::internal::Benchmark* b) { bench::Statistics(b, 15); }
 
 // The whole path of an export: snapshot (sort by time), then the text.
 void BM_LrcText(benchmark::State& state) {

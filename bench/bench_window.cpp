@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/support/fixtures.h"
+#include "bench/support/statistics.h"
 #include "custom_buttons/desktop_custom_button.h"
 #include "main_window/win_main.h"
 #include "tests/common/private_folders.h"
@@ -60,20 +61,6 @@ std::shared_ptr<class winMain>& Window() {
 
 void Drain() {
   while (gtk_events_pending()) gtk_main_iteration_do(false);
-}
-
-void AddStatistics(benchmark::internal::Benchmark* b, int repetitions) {
-  b->Unit(benchmark::kMillisecond)
-      ->Iterations(1)
-      ->Repetitions(repetitions)
-      ->UseManualTime()
-      ->ReportAggregatesOnly(true)
-      ->ComputeStatistics("min", [](const std::vector<double>& v) {
-        return *std::min_element(v.begin(), v.end());
-      })
-      ->ComputeStatistics("max", [](const std::vector<double>& v) {
-        return *std::max_element(v.begin(), v.end());
-      });
 }
 
 // The moment a modal dialog was answered: the command's own work starts there.
@@ -127,14 +114,8 @@ Clock::time_point NextFrame(class winMain& w) {
 
 void LoadAudio(class winMain& w, const std::string& path) {
   ui::DialogAnswerer answerer({"file:" + path});
-  Gtk::Widget& button = w.btnLoadAudio()->Widget();
-  ui::Click(button, button.get_allocated_width() / 2, button.get_allocated_height() / 2);
+  ui::ClickCentre(w.btnLoadAudio()->Widget());
   ui::Pump(20);
-}
-
-void PressButton(DesktopCustomButton* b) {
-  Gtk::Widget& widget = b->Widget();
-  ui::Click(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2);
 }
 
 // A click whose command runs in full (its dialogs included), after which the
@@ -187,14 +168,14 @@ void EnsureLoaded(class winMain& w, const std::string& path) {
 int g_lyric_lines = -1;
 void EnsureSession(class winMain& w, int lines) {
   if (g_lyric_lines != lines) {
-    if (Peer::IsPlaying(w)) PressButton(w.btnStop());
+    if (Peer::IsPlaying(w)) ui::PressButton(w.btnStop(), 0);
     w.txtLyrics()->SetText(bench::LyricsText(lines));
     g_lyric_lines = lines;
     ui::Pump(50);
   }
   if (!Peer::IsPlaying(w)) {
     EnsureLoaded(w, Files().mp3);
-    PressButton(w.btnPlay());
+    ui::PressButton(w.btnPlay(), 0);
     ui::Pump(50);
   }
 }
@@ -251,7 +232,7 @@ void SpaceArgs(benchmark::internal::Benchmark* b) {
   // times stamps would quadruple at each step), then stamps growing at fixed lines.
   for (int n : {500, 1000, 2000, 4000, 8000, 16000}) b->Args({n, n / 2});
   for (int k : {0, 1000, 2000, 3000, 3999}) b->Args({4000, k});
-  AddStatistics(b, 21);
+  bench::ManualStatistics(b, 21);
 }
 BENCHMARK(BM_SpacePress)->Apply(SpaceArgs);
 
@@ -294,14 +275,14 @@ void BM_SpacePressFarAway(benchmark::State& state) {
   state.counters["lines"] = lines;
 }
 BENCHMARK(BM_SpacePressFarAway)->Arg(1000)->Arg(10000)->Apply([](benchmark::internal::Benchmark* b) {
-  AddStatistics(b, 21);
+  bench::ManualStatistics(b, 21);
 });
 
 // Load Audio of a ten-minute MP3, from the open dialog's answer until Play
 // and Stop are enabled. "with_dialog_ms" adds the time the dialog was up.
 void BM_LoadAudio(benchmark::State& state) {
   class winMain& w = *Window();
-  if (Peer::IsPlaying(w)) PressButton(w.btnStop());
+  if (Peer::IsPlaying(w)) ui::PressButton(w.btnStop(), 0);
   for (auto _ : state) {
     w.btnPlay()->SetEnabled(false);
     w.btnStop()->SetEnabled(false);
@@ -330,7 +311,9 @@ void BM_LoadAudio(benchmark::State& state) {
   }
   g_loaded = Files().mp3;
 }
-BENCHMARK(BM_LoadAudio)->Apply([](benchmark::internal::Benchmark* b) { AddStatistics(b, 10); });
+BENCHMARK(BM_LoadAudio)->Apply([](benchmark::internal::Benchmark* b) {
+  bench::ManualStatistics(b, 10);
+});
 
 // Load Lyrics Text, from the dialog's answer until the window is idle again:
 // the lyrics area has painted the new text, the preview has been rebuilt, and
@@ -407,7 +390,7 @@ void BM_LoadLyricsText(benchmark::State& state) {
   state.counters["bytes"] = FileBytes(file);
 }
 BENCHMARK(BM_LoadLyricsText)->ArgName("refused")->Arg(0)->Arg(1)->Apply(
-    [](benchmark::internal::Benchmark* b) { AddStatistics(b, 5); });
+    [](benchmark::internal::Benchmark* b) { bench::ManualStatistics(b, 5); });
 
 // What the cost of lyrics depends on: `lines` lines of `characters`
 // characters, with a space after every `run` of them (0: CJK ideographs),
@@ -422,7 +405,7 @@ void BM_LyricsShape(benchmark::State& state) {
   const int characters = static_cast<int>(state.range(1));
   const std::string text = ui::ShapedLyrics(lines, characters, static_cast<int>(state.range(2)));
   for (auto _ : state) {
-    if (Peer::IsPlaying(w)) PressButton(w.btnStop());
+    if (Peer::IsPlaying(w)) ui::PressButton(w.btnStop(), 0);
     w.txtLyrics()->SetText("");
     w.txtPreview()->SetText("");
     g_lyric_lines = -1;
@@ -438,7 +421,7 @@ void BM_LyricsShape(benchmark::State& state) {
     const double stall = watch.Stop();
     const double idle_ms = Ms(Clock::now() - start);
     EnsureLoaded(w, Files().mp3);
-    PressButton(w.btnPlay());
+    ui::PressButton(w.btnPlay(), 0);
     ui::RunUntilIdle(600.0);
     std::vector<double> took;
     double press_stall = 0;
@@ -477,7 +460,7 @@ void ShapeArgs(benchmark::internal::Benchmark* b) {
   // The most of each kind the bounds let in: 10,000 lines, 256 KB of the
   // longest lines of words and of CJK (the longest runs are the 50 above).
   b->Args({10000, 1, 1})->Args({104, 2500, 6})->Args({34, 2500, 0});
-  AddStatistics(b, 3);
+  bench::ManualStatistics(b, 3);
 }
 BENCHMARK(BM_LyricsShape)->Apply(ShapeArgs);
 
@@ -493,7 +476,7 @@ double Offset(class winMain& w) {
 void BM_SoundStart(benchmark::State& state) {
   class winMain& w = *Window();
   const std::string& file = state.range(0) == 0 ? Files().wav : Files().mp3;
-  if (Peer::IsPlaying(w)) PressButton(w.btnStop());
+  if (Peer::IsPlaying(w)) ui::PressButton(w.btnStop(), 0);
   if (g_lyric_lines != 100) {
     w.txtLyrics()->SetText(bench::LyricsText(100));
     g_lyric_lines = 100;
@@ -501,7 +484,7 @@ void BM_SoundStart(benchmark::State& state) {
   EnsureLoaded(w, file);
   for (auto _ : state) {
     const auto start = Clock::now();
-    PressButton(w.btnPlay());
+    ui::PressButton(w.btnPlay(), 0);
     if (!Peer::IsPlaying(w)) {
       state.SkipWithError("Play did not start a session");
       return;
@@ -510,13 +493,13 @@ void BM_SoundStart(benchmark::State& state) {
     state.counters["offset_1s_ms"] = Offset(w);
     ui::PumpUntil([&] { return Peer::CurrentPlaybackSeconds(w) >= 5.0; }, 7000);
     state.counters["offset_5s_ms"] = Offset(w);
-    PressButton(w.btnStop());
+    ui::PressButton(w.btnStop(), 0);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     ui::Pump(100);
   }
 }
 BENCHMARK(BM_SoundStart)->ArgName("mp3")->Arg(0)->Arg(1)->Apply([](benchmark::internal::Benchmark* b) {
-  AddStatistics(b, 10);
+  bench::ManualStatistics(b, 10);
 });
 
 void MakeFixtures() {

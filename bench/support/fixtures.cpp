@@ -1,14 +1,12 @@
 #include "bench/support/fixtures.h"
 
-#include <gst/gst.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
-#include "toolkit/gst_movie.h"
+#include "tests/common/media_fixtures.h"
 
 namespace bench {
 
@@ -25,30 +23,8 @@ std::string TempFolder() {
 }
 
 void EncodeTone(const std::string& path, double seconds, const std::string& encoder) {
-  toolkit::EnsureGstInitialised();
-  const int buffers = static_cast<int>(std::ceil(seconds * 44100 / 1024));
-  const std::string description =
-      "audiotestsrc num-buffers=" + std::to_string(buffers) +
-      " samplesperbuffer=1024 ! audio/x-raw,rate=44100,channels=2 ! audioconvert ! " + encoder +
-      " ! filesink location=\"" + path + "\"";
-  GError* error = nullptr;
-  GstElement* pipeline = gst_parse_launch(description.c_str(), &error);
-  if (error != nullptr) {
-    const std::string text = error->message;
-    g_error_free(error);
-    if (pipeline != nullptr) gst_object_unref(pipeline);
-    throw std::runtime_error("cannot build " + description + ": " + text);
-  }
-  gst_element_set_state(pipeline, GST_STATE_PLAYING);
-  GstBus* bus = gst_element_get_bus(pipeline);
-  GstMessage* message = gst_bus_timed_pop_filtered(
-      bus, 120 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-  const bool ok = message != nullptr && GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
-  if (message != nullptr) gst_message_unref(message);
-  gst_object_unref(bus);
-  gst_element_set_state(pipeline, GST_STATE_NULL);
-  gst_object_unref(pipeline);
-  if (!ok) throw std::runtime_error("encoding failed: " + description);
+  std::string why;
+  if (!media_fixtures::EncodeTone(path, seconds, encoder, &why)) throw std::runtime_error(why);
 }
 
 namespace {

@@ -10,8 +10,8 @@ namespace bench {
 // removes it when it ends.
 std::string TempFolder();
 
-// A stereo 44.1 kHz tone of `seconds`, encoded by the gst-launch fragment
-// `encoder` ("lamemp3enc", "wavenc"); raises when the pipeline fails.
+// A tone as media_fixtures::EncodeTone makes it; raises when the pipeline
+// fails.
 void EncodeTone(const std::string& path, double seconds, const std::string& encoder);
 
 // `lines` lyric lines of varied words, LF-separated, each one different.

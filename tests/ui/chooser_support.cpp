@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "x11_dialog_input.h"
+#include "xkit.h"
 
 namespace chooser {
 
@@ -89,7 +89,7 @@ bool DoubleClickRow(Gtk::FileChooserDialog& dialog, const std::string& name) {
     int wx = 0, wy = 0;
     tree->convert_bin_window_to_widget_coords(cell.get_x() + cell.get_width() / 2,
                                               cell.get_y() + cell.get_height() / 2, wx, wy);
-    x11_input::Click(*tree, wx, wy, 2);
+    xkit::Click(*tree, wx, wy, 2);
     return true;
   }
   return false;

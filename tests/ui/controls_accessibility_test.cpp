@@ -72,8 +72,7 @@ void LoadTone(class winMain& w) {
   const std::string tone = session_fixtures::TempFolder() + "/accessible.wav";
   session_fixtures::WriteWavTone(tone, 20.0);
   ui::DialogAnswerer answerer({"file:" + tone});
-  Gtk::Widget& button = w.btnLoadAudio()->Widget();
-  ui::Click(button, button.get_allocated_width() / 2, button.get_allocated_height() / 2);
+  ui::ClickCentre(w.btnLoadAudio()->Widget());
   ui::PumpUntil([&] { return w.btnPlay()->Enabled(); }, 5000);
 }
 
@@ -85,8 +84,7 @@ const std::vector<ButtonCase>& Cases() {
       {"btnStop", "Stop", "",
        [](class winMain& w) {
          LoadTone(w);
-         Gtk::Widget& play = w.btnPlay()->Widget();
-         ui::Click(play, play.get_allocated_width() / 2, play.get_allocated_height() / 2);
+         ui::ClickCentre(w.btnPlay()->Widget());
          ui::PumpUntil([&] { return Peer::IsPlaying(w); }, 3000);
        },
        {}, "", [](class winMain& w) { return !Peer::IsPlaying(w); }},

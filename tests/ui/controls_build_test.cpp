@@ -84,8 +84,7 @@ struct RecordingMain : winMain {
 };
 
 void ClickMiddle(toolkit::DesktopUIControl& control, unsigned button = 1) {
-  Gtk::Widget& w = control.Widget();
-  ui::Click(w, w.get_allocated_width() / 2, w.get_allocated_height() / 2, button);
+  ui::ClickCentre(control.Widget(), button);
 }
 
 class ControlsBuild : public testing::Test {

@@ -371,360 +371,28 @@ TEST_F(ControlsEditing, UndoTakesBackTypedWordsPastesCutsAndDeletesStepByStep) {
 }
 
 // Lyrics as a long random session leaves them: short lines of words, notes
-// and accented letters, some with blanks at either end.
-const char* const kSessionLyrics = R"(F
-
-♪
-♪aLinexé 
-
-b irst line
-Sec lala
-Line nd line
-
-
-♪éxlaF
-
-♪
-♪aLinexé 
-
-b irst line
-Sec lala
-Line nd line
-
-
-  Third  
-Fourth
-x xxaé
-a aLineé 
-
-x
-
-
-ééxaineéxFirst line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-a
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-
-x  
-
-  ]  Line♪  aa
-
-lax
-
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a aLineé 
-
-x
-
-
-ééxaineéxFirst line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-a
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-
-x  
-
-  ]  Line♪  aa
-
-lax
-
-x♪bLineb
-  
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a aLineé 
-
-x
-
-
-ééxaineéxFirst line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-a
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-
-x  
-
-  ]  Line♪  aa
-
-lax
-
-x♪bLineb
-  
-x♪bLineb
-
-Line 
-a
-
-blax ala♪LineéxaLineb  
-F
-
-♪
-♪aLinexé 
-
-b irst line
-Sec lala
-Line nd line
-
-
-  Third  
-Fourth
-x xxaé
-a aLineé 
-
-x
-
-
-ééxaineéxFirst line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-a
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-
-x  
-
-  ]  Line♪  aa
-
-lax
-
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a aLineé 
-
-x
-
-
-ééxaineéxFirst line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-a
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-
-x  
-
-  ]  Line♪  aa
-
-lax
-
-x♪bLineb
-  
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a aLineé 
-
-x
-
-
-ééxaineéxFirst line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-a
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-
-x  
-
-  ]  Line♪  aa
-
-lax
-
-x♪bLineb
-  
-x♪bLineb
-
-Line 
-a
-
-blax ala♪LineéxaLineb  
-  ab  F
-
-♪
-♪aLinexé 
-
-b irst line
-Sec lala
-Line nd line
-
-
-  Third  
-Fourth
-x xxaé
-a aLineé 
-
-x
-
-
-ééxaineéxFirst line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-a
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-
-x  
-
-  ]  Line♪  aa
-
-lax
-
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a aLineé 
-
-x
-
-
-ééxaineéxFirst line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lineéx
-xx
-ax♪bLineb
-
-a
-First line
-Second line
-
-  Third  
-Fourth
-x xxaé
-a a♪Lin)";
+// and accented letters, some with blanks at either end, the same verses over
+// and over, cut off in a word where the session stopped.
+std::string SessionLyrics() {
+  const std::string note = "\u266A", e = "\u00E9";
+  const std::string opening =
+      note + "\n" + note + "aLinex" + e + " \n\nb irst line\nSec lala\nLine nd line\n\n\n";
+  const std::string third = "  Third  \nFourth\nx xxa" + e + "\n";
+  const std::string verse = third + "a aLine" + e + " \n\nx\n\n\n";
+  const std::string lines = "a a" + note + "Line" + e + "x\nxx\nax" + note + "bLineb\n\n";
+  const std::string pair = "First line\nSecond line\n\n";
+  const std::string chorus = e + e + "xaine" + e + "xFirst line\nSecond line\n\n" + third + lines +
+                             "a\n" + pair + third + lines + "\nx  \n\n  ]  Line" + note +
+                             "  aa\n\nlax\n\n";
+  const std::string tail = "x" + note + "bLineb\n  \n";
+  const std::string song = verse + chorus + pair + verse + chorus + tail + pair + verse + chorus +
+                           tail + "x" + note + "bLineb\n\nLine \na\n\nblax ala" + note + "Line" +
+                           e + "xaLineb  \n";
+  std::string text = "F\n\n" + opening + note + e + "xlaF\n\n" + opening + song + "F\n\n" +
+                     opening + song + "  ab  F\n\n" + opening + song;
+  text.resize(2400);  // between two ASCII letters
+  return text;
+}
 
 TEST_F(ControlsEditing, APasteIntoALyricsAreaSqueezedByANarrowWindowReturns) {
   // At this width the lyrics area is a few pixels across, narrower than some
@@ -733,10 +401,11 @@ TEST_F(ControlsEditing, APasteIntoALyricsAreaSqueezedByANarrowWindowReturns) {
   Gtk().resize(359, 596);
   ui::Pump(100);
   DesktopTextArea* lyrics = window->txtLyrics();
-  lyrics->SetText(kSessionLyrics);
+  const std::string session_lyrics = SessionLyrics();
+  lyrics->SetText(session_lyrics);
   lyrics->GtkTextView().grab_focus();
   ui::Pump(200);
-  SetClipboard(kSessionLyrics);
+  SetClipboard(session_lyrics);
   lyrics->SetSelectionStart(0);
   lyrics->SetSelectionLength(0);
   ui::Pump(50);
@@ -756,7 +425,7 @@ TEST_F(ControlsEditing, APasteIntoALyricsAreaSqueezedByANarrowWindowReturns) {
   returned = true;
   watchdog.join();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  EXPECT_EQ(lyrics->Text(), std::string(kSessionLyrics) + kSessionLyrics);
+  EXPECT_EQ(lyrics->Text(), session_lyrics + session_lyrics);
   // The area's width holds still once the window has settled.
   const int width = lyrics->Widget().get_allocated_width();
   ui::Pump(100);

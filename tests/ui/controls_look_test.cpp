@@ -15,12 +15,7 @@
 namespace {
 
 using Surface = Cairo::RefPtr<Cairo::ImageSurface>;
-
-std::string Hex(toolkit::Color c) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%06X", c.value & 0xFFFFFFu);
-  return text;
-}
+using ui::Hex;
 
 int Luminance(toolkit::Color c) { return c.Red() * 30 + c.Green() * 59 + c.Blue() * 11; }
 

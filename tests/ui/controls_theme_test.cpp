@@ -29,13 +29,13 @@
 #include "toolkit/desktop_text_field.h"
 #include "toolkit/set_properties.h"
 #include "ui_support.h"
-#include "x11_remote.h"
-#include "x11_screen.h"
+#include "xkit.h"
 
 namespace {
 
 using Surface = Cairo::RefPtr<Cairo::ImageSurface>;
 using toolkit::Color;
+using ui::Hex;
 
 // The two ways a desktop makes GTK programs dark: asking for the dark
 // variant of the theme, or naming a dark theme (GTK carries one, the
@@ -48,12 +48,6 @@ std::string ThemeName(const testing::TestParamInfo<Theme>& info) {
     case Theme::kDarkByName: return "DarkThemeName";
     default: return "Light";
   }
-}
-
-std::string Hex(Color c) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%06X", c.value & 0xFFFFFFu);
-  return text;
 }
 
 // WCAG 2 relative luminance and contrast ratio.
@@ -143,7 +137,7 @@ class ThemeLook : public testing::TestWithParam<Theme> {
     Gtk::Settings::get_default()->property_gtk_cursor_blink() = false;
     window_ = MainWindow();
     UseTheme(GetParam());
-    ASSERT_TRUE(ui::screen::FocusWindow(window_->GtkWindow()));
+    ASSERT_TRUE(xkit::Focus(window_->GtkWindow()));
   }
   void TearDown() override {
     UseTheme(Theme::kLight);
@@ -174,11 +168,11 @@ class ThemeLook : public testing::TestWithParam<Theme> {
   // Clicks into a control and types on the keyboard, as a person does.
   void TypeInto(toolkit::DesktopUIControl& control, const std::string& text) {
     Gtk::Widget& w = control.Widget();
-    ui::screen::Click(w, w.get_allocated_width() / 2, 8);
-    ui::screen::TypeText(text);
+    xkit::Click(w, w.get_allocated_width() / 2, 8);
+    xkit::Type(text);
   }
 
-  ui::screen::RestoresInput input_;
+  xkit::RestoresInput input_;
   std::shared_ptr<class winMain> window_;
 };
 
@@ -193,16 +187,16 @@ TEST_P(ThemeLook, TextIsDrawnInItsOwnColoursAndStaysReadable) {
   TypeInto(*window_->txtTitle(), "Night Song");
   EXPECT_EQ(window_->txtTitle()->Text(), "Night Song");
   Gtk::Widget& generate = window_->btnGenerate()->Widget();
-  ui::screen::Click(generate, 10, generate.get_allocated_height() / 2);
+  xkit::Click(generate, 10, generate.get_allocated_height() / 2);
   ASSERT_NE(window_->txtPreview()->Text().find("Sing the first line"), std::string::npos);
   // Nothing focused, so no ring or caret stands in the way; the pointer off
   // every control.
   window_->SetFocus();
-  ui::screen::Click(Gtk(), 6, Rect(*window_->txtLyrics()).get_y() + 100);
+  xkit::Click(Gtk(), 6, Rect(*window_->txtLyrics()).get_y() + 100);
 
   Gtk::MenuBar* menu_bar = FindMenuBar(Gtk());
   ASSERT_NE(menu_bar, nullptr);
-  const Surface shot = ui::screen::Capture(Gtk());
+  const Surface shot = xkit::Capture(Gtk());
   struct Case {
     const char* what;
     Gdk::Rectangle rect;
@@ -241,11 +235,11 @@ TEST_P(ThemeLook, TheLyricsBoxShowsAFocusRingOnlyWhileItHasTheKeys) {
 
   // The frame as drawn with the keys elsewhere, in a field.
   TypeInto(*window_->txtAlbum(), "x");
-  const Surface unfocused = ui::screen::Capture(Gtk());
+  const Surface unfocused = xkit::Capture(Gtk());
 
   TypeInto(lyrics, "a");
   ASSERT_TRUE(lyrics.GtkTextView().has_focus());
-  const Surface focused = ui::screen::Capture(Gtk());
+  const Surface focused = xkit::Capture(Gtk());
   // The ring is one colour all the way round, unlike the plain frame.
   const Color ring =
       ui::PixelAt(focused, area.get_x() - 2, area.get_y() + area.get_height() / 2);
@@ -264,7 +258,7 @@ TEST_P(ThemeLook, TheLyricsBoxShowsAFocusRingOnlyWhileItHasTheKeys) {
   // The window takes the keys: the frame is as it was, with no ring pixel.
   window_->SetFocus();
   ASSERT_EQ(Gtk().get_focus(), nullptr);
-  const Surface window_keys = ui::screen::Capture(Gtk());
+  const Surface window_keys = xkit::Capture(Gtk());
   int left = 0, same = 0;
   for (const auto& [x, y] : band) {
     left += ui::PixelAt(window_keys, x, y) == ring;
@@ -274,9 +268,9 @@ TEST_P(ThemeLook, TheLyricsBoxShowsAFocusRingOnlyWhileItHasTheKeys) {
   EXPECT_EQ(same, static_cast<int>(band.size()));
 
   // The preview takes the keys on a click, and shows no ring.
-  ui::screen::Click(preview.Widget(), 40, 40);
+  xkit::Click(preview.Widget(), 40, 40);
   ASSERT_TRUE(preview.GtkTextView().has_focus());
-  const Surface preview_keys = ui::screen::Capture(Gtk());
+  const Surface preview_keys = xkit::Capture(Gtk());
   int preview_ring = 0, preview_same = 0;
   for (const auto& [x, y] : preview_band) {
     preview_ring += ui::PixelAt(preview_keys, x, y) == ring;
@@ -308,10 +302,10 @@ TEST_P(ThemeLook, AFocusRingShowsOnlyWhereTheControlAllowsOne) {
     SCOPED_TRACE(c.control->Name + (c.allow ? " with a ring" : " without"));
     AllowFocusRing(*c.control, c.allow);
     TypeInto(*window_->txtAuthor(), "");
-    const Surface before = ui::screen::Capture(Gtk());
+    const Surface before = xkit::Capture(Gtk());
     TypeInto(*c.control, "");
     ASSERT_TRUE(c.control->FocusWidget().has_focus());
-    const Surface after = ui::screen::Capture(Gtk());
+    const Surface after = xkit::Capture(Gtk());
     int changed = 0;
     for (const auto& [x, y] : EdgeBand(Inset(Rect(*c.control), -2), 3)) {
       changed += !(ui::PixelAt(before, x, y) == ui::PixelAt(after, x, y));
@@ -335,28 +329,28 @@ INSTANTIATE_TEST_SUITE_P(Themes, ThemeLook, testing::Values(Theme::kLight, Theme
 // pixel for pixel.
 TEST(ThemeSwitch, TheDarkThemeChangesOnlyWhatTheThemeDraws) {
   CloseAllWindows();
-  const ui::screen::RestoresInput input;
+  const xkit::RestoresInput input;
   Gtk::Settings::get_default()->property_gtk_cursor_blink() = false;
   auto window = MainWindow();
   Gtk::Window& gtk = window->GtkWindow();
-  ASSERT_TRUE(ui::screen::FocusWindow(gtk));
+  ASSERT_TRUE(xkit::Focus(gtk));
   Gtk::Widget& lyrics = window->txtLyrics()->Widget();
-  ui::screen::Click(lyrics, 30, 8);
-  ui::screen::TypeText("Words to sing");
+  xkit::Click(lyrics, 30, 8);
+  xkit::Type("Words to sing");
   Gtk::Widget& generate = window->btnGenerate()->Widget();
-  ui::screen::Click(generate, 10, generate.get_allocated_height() / 2);
+  xkit::Click(generate, 10, generate.get_allocated_height() / 2);
   // The keys back in the lyrics box (clicked away from the first click, or
   // the two make a double click that selects a word), and the pointer off
   // every control.
-  ui::screen::Click(lyrics, 300, 200);
-  ui::screen::Click(gtk, 6, ui::RectIn(lyrics, gtk).get_y() + 100);
+  xkit::Click(lyrics, 300, 200);
+  xkit::Click(gtk, 6, ui::RectIn(lyrics, gtk).get_y() + 100);
   ASSERT_TRUE(window->txtLyrics()->GtkTextView().has_focus());
 
-  const Surface light = ui::screen::Capture(gtk);
+  const Surface light = xkit::Capture(gtk);
   ui::SavePng(light, "main_window.png");
   Gtk::Settings::get_default()->property_gtk_application_prefer_dark_theme() = true;
   ui::Pump(50);
-  const Surface dark = ui::screen::Capture(gtk);
+  const Surface dark = xkit::Capture(gtk);
   ui::SavePng(dark, "main_window_dark.png");
   Gtk::Settings::get_default()->property_gtk_application_prefer_dark_theme() = false;
   Gtk::Settings::get_default()->property_gtk_cursor_blink() = true;
@@ -441,27 +435,27 @@ struct ThemedRun {
 // the ring round the lyrics box read well, in the program's own colours.
 TEST(ThemeProcess, UnderADarkThemeFromTheEnvironmentTypedLyricsAndMenusStayReadable) {
   CloseAllWindows();
-  const ui::screen::RestoresInput input;
+  const xkit::RestoresInput input;
   ThemedRun run("Adwaita:dark");
   ASSERT_GT(run.pid, 0);
-  const unsigned long window = x11::FindWindow("Quillmere", run.pid, 20000);
+  const unsigned long window = xkit::FindWindow("Quillmere", run.pid, 20000);
   ASSERT_NE(window, 0u) << "the main window did not appear";
   // The content area is the design's 1100 x 708, under the menu bar.
-  Surface shot = ui::screen::Capture(window);
+  Surface shot = xkit::Capture(window);
   ASSERT_EQ(shot->get_width(), 1100);
   const int bar = shot->get_height() - 708;
   ASSERT_GT(bar, 10);
   const Gdk::Rectangle lyrics(20, bar + 280, 600, 354);
   const auto drawn = [&] {
-    shot = ui::screen::Capture(window);
+    shot = xkit::Capture(window);
     return Hex(ui::PixelAt(shot, lyrics.get_x() + 300, lyrics.get_y() + 300)) == "FFFFFF";
   };
   ASSERT_TRUE(ui::PumpUntil(drawn, 10000)) << "the window was not drawn";
 
-  ui::screen::Click(window, lyrics.get_x() + 300, lyrics.get_y() + 20);
-  ui::screen::TypeText("Under a dark sky\nwe sing");
+  xkit::Click(window, lyrics.get_x() + 300, lyrics.get_y() + 20);
+  xkit::Type("Under a dark sky\nwe sing");
   const auto typed = [&] {
-    shot = ui::screen::Capture(window);
+    shot = xkit::Capture(window);
     const Ink ink = InkIn(shot, Inset(lyrics, 3));
     return !(ink.ink == ink.background) && ink.count > 40;
   };

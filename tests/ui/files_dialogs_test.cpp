@@ -6,6 +6,7 @@
 #include <gtkmm/filechooserdialog.h>
 #include <glibmm/miscutils.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@
 #include "main_window/win_main.h"
 #include "program_fixture.h"
 #include "session_support.h"
-#include "tests/unit/files_support.h"
+#include "tests/common/files_support.h"
 #include "toolkit/desktop_label.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/file_dialogs.h"
@@ -29,13 +30,13 @@
 #include "toolkit/text.h"
 #include "ui_support.h"
 #include "win_main_test_peer.h"
-#include "x11_dialog_input.h"
+#include "xkit.h"
 
 using files_test::ReadBytes;
 using files_test::TempDir;
 using files_test::WriteBytes;
 using Peer = winMainTestPeer;
-using Step = x11_input::DialogScript::Step;
+using Step = xkit::DialogScript::Step;
 
 namespace {
 
@@ -198,9 +199,8 @@ class FilesDialogs : public testing::Test {
   // Clicks the command's button through the X server and runs `steps` on
   // the dialogs it opens; returns their responses.
   std::vector<int> Run(const DialogCase& c, std::vector<Step> steps) {
-    x11_input::DialogScript script(std::move(steps));
-    Gtk::Widget& button = ((*window).*c.button)()->Widget();
-    x11_input::Click(button, button.get_allocated_width() / 2, button.get_allocated_height() / 2);
+    xkit::DialogScript script(std::move(steps));
+    xkit::ClickCentre(((*window).*c.button)()->Widget());
     EXPECT_TRUE(ui::PumpUntil([&] { return script.Done(); }, 60000)) << c.title;
     ui::Pump(30);
     return script.Responses();
@@ -234,7 +234,7 @@ Step Answering(std::function<void(Gtk::FileChooserDialog&)> body) {
 // it does in a save dialog's Name field.
 bool SelectTheEntry(Gtk::FileChooserDialog& d) {
   if (d.get_action() != Gtk::FILE_CHOOSER_ACTION_SAVE) {
-    x11_input::Key("l", true);
+    xkit::Key("l", true);
     const auto location = [&] {
       Gtk::Entry* entry = chooser::FocusedEntry(d);
       return entry != nullptr &&
@@ -242,7 +242,7 @@ bool SelectTheEntry(Gtk::FileChooserDialog& d) {
     };
     if (!Until(location, "the location entry", [&] { return EntryText(d); })) return false;
   }
-  x11_input::Key("a", true);
+  xkit::Key("a", true);
   return Until([&] { return AllSelected(d); }, "the entry's text selected",
                [&] { return EntryText(d); });
 }
@@ -253,19 +253,19 @@ bool SelectTheEntry(Gtk::FileChooserDialog& d) {
 // chooser then lists songs/ through its filter.
 void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& files) {
   EXPECT_EQ(d.get_title(), c.title);
-  ASSERT_TRUE(x11_input::Focus(d));
+  ASSERT_TRUE(xkit::Focus(d));
   // The prompt is a line of text in the dialog, not a tooltip over it.
-  const auto labels = x11_input::VisibleLabels(d);
+  const auto labels = xkit::VisibleLabels(d);
   EXPECT_TRUE(std::find(labels.begin(), labels.end(), c.prompt) != labels.end()) << Joined(labels);
   EXPECT_FALSE(d.get_has_tooltip());
   EXPECT_EQ(chooser::FilterNames(d), std::vector<std::string>{c.filter});
 
   ASSERT_TRUE(SelectTheEntry(d));
-  x11_input::Type(Typed(files.Root()) + "/so");
+  xkit::Type(Typed(files.Root()) + "/so");
   ASSERT_TRUE(Until([&] { return Sorted(chooser::CompletionRows()) == Sorted(c.completion); },
                     "the completion of " + Joined(c.completion),
                     [] { return Joined(chooser::CompletionRows()); }));
-  x11_input::Type("ngs");
+  xkit::Type("ngs");
   ASSERT_TRUE(Until(
       [&] {
         return (EntryText(d) == Typed(files.Songs()) &&
@@ -277,7 +277,7 @@ void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& fi
   // Enter goes into the folder, or first accepts the completed "songs/" and
   // offers what the folder holds, through the filter; Enter then goes in.
   for (int enter = 0; enter < 2 && d.get_current_folder() != files.Songs(); ++enter) {
-    x11_input::Key("Return");
+    xkit::Key("Return");
     ASSERT_TRUE(Until(
         [&] {
           return d.get_current_folder() == files.Songs() ||
@@ -301,28 +301,21 @@ void IntoSongs(Gtk::FileChooserDialog& d, const DialogCase& c, const Fixture& fi
 // presses Enter.
 void ChooseByName(Gtk::FileChooserDialog& d, const std::string& name) {
   ASSERT_TRUE(SelectTheEntry(d));
-  x11_input::Type(name);
+  xkit::Type(name);
   ASSERT_TRUE(Until([&] { return EntryText(d) == name; }, "the typed name",
                     [&] { return EntryText(d); }));
-  // GTK's save entry lets an Enter that comes within about a quarter of a
-  // second of the last typed key pass unanswered (its completion is still
-  // pending); a person who sees nothing happen presses Enter again.
-  bool answered = false;
-  for (int enter = 0; enter < 3 && !answered && EntryText(d) == name; ++enter) {
-    x11_input::Key("Return");
-    answered = x11_input::WaitForResponse(d, 1500);
-  }
-  EXPECT_TRUE(answered) << EntryText(d);
+  EXPECT_TRUE(xkit::PressUntilResponse(d, "Return", [&] { return EntryText(d) == name; }))
+      << EntryText(d);
 }
 
 // Takes the message box that a save reports with, by pressing Return.
 Step Message(std::string& text) {
   return [&text](Gtk::Dialog& d) {
-    const auto labels = x11_input::VisibleLabels(d);
+    const auto labels = xkit::VisibleLabels(d);
     if (!labels.empty()) text = labels.front();
-    EXPECT_TRUE(x11_input::Focus(d));
-    x11_input::Key("Return");
-    EXPECT_TRUE(x11_input::WaitForResponse(d));
+    EXPECT_TRUE(xkit::Focus(d));
+    xkit::Key("Return");
+    EXPECT_TRUE(xkit::WaitForResponse(d));
   };
 }
 
@@ -371,9 +364,9 @@ TEST_F(FilesDialogs, TypedPathsCompleteFilterAndOpenOrWriteTheFile) {
                 EXPECT_TRUE(Until([&] { return d.get_current_folder() == files.Songs(); },
                                   "the last chosen folder",
                                   [&] { return d.get_current_folder(); }));
-                ASSERT_TRUE(x11_input::Focus(d));
-                x11_input::Key("Escape");
-                EXPECT_TRUE(x11_input::WaitForResponse(d));
+                ASSERT_TRUE(xkit::Focus(d));
+                xkit::Key("Escape");
+                EXPECT_TRUE(xkit::WaitForResponse(d));
               })}),
               std::vector<int>{Gtk::RESPONSE_DELETE_EVENT});
     EXPECT_EQ(window->txtLyrics()->Text(), lyrics);
@@ -386,7 +379,7 @@ TEST_F(FilesDialogs, ANameThatIsNotUtf8IsListedAndOpens) {
               IntoSongs(d, kAudio, files);
               if (testing::Test::HasFatalFailure()) return;
               ASSERT_TRUE(chooser::DoubleClickRow(d, kLatin1Shown));
-              EXPECT_TRUE(x11_input::WaitForResponse(d));
+              EXPECT_TRUE(xkit::WaitForResponse(d));
             })}),
             std::vector<int>{Gtk::RESPONSE_ACCEPT});
   EXPECT_TRUE(window->btnPlay()->Enabled());
@@ -402,26 +395,19 @@ TEST(FileDialogFolders, StartInTheWorkingDirectoryThenWhereTheUserChose) {
   PassingFiles passing;
   TempDir work, other(Glib::get_home_dir());
   WriteBytes(other / "take.txt", "");
-  struct WorkingDirectory {
-    explicit WorkingDirectory(const std::string& path) {
-      if (::getcwd(saved, sizeof saved) == nullptr || ::chdir(path.c_str()) != 0) {
-        throw std::runtime_error("cannot change the working directory");
-      }
-    }
-    ~WorkingDirectory() { (void)!::chdir(saved); }
-    char saved[PATH_MAX];
-  } in_work(work.Path());
+  const files_test::KeepsWorkingDirectory cwd;
+  cwd.Enter(work.Path());
 
   // Shows the dialog; the user types `path` and Enter, or presses Escape.
   std::vector<std::string> folders;
   auto show = [&](toolkit::FolderItemDialog& dialog, const std::string& path) {
-    x11_input::DialogScript script({Answering([&](Gtk::FileChooserDialog& d) {
+    xkit::DialogScript script({Answering([&](Gtk::FileChooserDialog& d) {
       Until([&] { return !d.get_current_folder().empty(); }, "a folder shown");
       folders.push_back(d.get_current_folder());
-      ASSERT_TRUE(x11_input::Focus(d));
+      ASSERT_TRUE(xkit::Focus(d));
       if (path.empty()) {
-        x11_input::Key("Escape");
-        EXPECT_TRUE(x11_input::WaitForResponse(d));
+        xkit::Key("Escape");
+        EXPECT_TRUE(xkit::WaitForResponse(d));
       } else {
         ChooseByName(d, path);
       }

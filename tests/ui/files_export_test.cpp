@@ -15,7 +15,7 @@
 #include "files_ui_support.h"
 #include "main_window/win_main.h"
 #include "program_fixture.h"
-#include "tests/unit/files_support.h"
+#include "tests/common/files_support.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
 #include "toolkit/text.h"

@@ -14,13 +14,13 @@
 #include "files_ui_support.h"
 #include "main_window/win_main.h"
 #include "program_fixture.h"
-#include "tests/unit/files_support.h"
+#include "tests/common/files_support.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
 #include "responsiveness.h"
 #include "ui_support.h"
-#include "x11_dialog_input.h"
 #include "win_main_test_peer.h"
+#include "xkit.h"
 
 using files_test::Entries;
 using files_test::ReadBytes;
@@ -285,9 +285,9 @@ TEST_F(FilesLyricsText, PastesPastTheBoundAreRefusedAndTheRestSaveAndLoadBack) {
         OffsetPoint(view, 4, x, y);
         ui::Click(view, x, y, 3);
       } else {
-        ASSERT_TRUE(x11_input::Focus(window->GtkWindow()));
+        ASSERT_TRUE(xkit::Focus(window->GtkWindow()));
         view.grab_focus();
-        x11_input::Key("v", true);
+        xkit::Key("v", true);
       }
       ui::PumpUntil([&] { return !answerer.Seen().empty() || Lyrics().Text() != start; }, 10000);
       ui::Pump(50);
@@ -322,13 +322,13 @@ TEST_F(FilesLyricsText, TypingPastTheBoundChangesNothing) {
   Lyrics().SetText(run);
   ui::Pump(30);
   ui::DialogAnswerer none({"OK"});
-  ASSERT_TRUE(x11_input::Focus(window->GtkWindow()));
+  ASSERT_TRUE(xkit::Focus(window->GtkWindow()));
   Lyrics().GtkTextView().grab_focus();
   Lyrics().SetSelectionStart(50);
-  x11_input::Type("x");
+  xkit::Type("x");
   ui::Pump(100);
   EXPECT_EQ(Lyrics().Text(), run);
-  x11_input::Type(" x");
+  xkit::Type(" x");
   ui::PumpUntil([&] { return Lyrics().Text().size() == 52; });
   EXPECT_EQ(Lyrics().Text(), run + " x");
   EXPECT_TRUE(none.Seen().empty());

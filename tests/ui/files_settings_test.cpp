@@ -9,7 +9,7 @@
 #include "files_ui_support.h"
 #include "main_window/win_main.h"
 #include "program_fixture.h"
-#include "tests/unit/files_support.h"
+#include "tests/common/files_support.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
 
@@ -23,15 +23,10 @@ namespace {
 // scratch folder, the settings file's only place.
 class FilesSettings : public testing::Test {
  protected:
-  void SetUp() override {
-    char cwd[PATH_MAX];
-    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    saved_cwd_ = cwd;
-    CloseAllWindows();
-  }
+  void SetUp() override { CloseAllWindows(); }
   void TearDown() override {
     CloseAllWindows();
-    ASSERT_EQ(::chdir(saved_cwd_.c_str()), 0);
+    ASSERT_TRUE(cwd_.Restore());
   }
 
   // Opens the main window in `folder`; any message box is answered and noted.
@@ -47,7 +42,7 @@ class FilesSettings : public testing::Test {
   std::vector<std::string> messages;
 
  private:
-  std::string saved_cwd_;
+  files_test::KeepsWorkingDirectory cwd_;
 };
 
 // Compares texts; a long one is described by its size and where it differs.

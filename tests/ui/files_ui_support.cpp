@@ -19,9 +19,7 @@ namespace files_ui {
 std::vector<ui::SeenDialog> PressAnswering(DesktopCustomButton* button,
                                            std::vector<std::string> answers) {
   ui::DialogAnswerer answerer(std::move(answers));
-  Gtk::Widget& widget = button->Widget();
-  ui::Click(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2);
-  ui::Pump(30);
+  ui::PressButton(button);
   return answerer.Seen();
 }
 

@@ -27,7 +27,7 @@
 #include "custom_buttons/desktop_custom_button.h"
 #include "program_fixture.h"
 #include "session_support.h"
-#include "tests/unit/files_support.h"
+#include "tests/common/files_support.h"
 #include "toolkit/desktop_label.h"
 #include "toolkit/desktop_movie_player.h"
 #include "toolkit/folder_item.h"
@@ -134,9 +134,7 @@ class ReliabilityAudio : public testing::Test {
   // message boxes it showed (file dialogs left out).
   std::vector<std::string> Press(DesktopCustomButton* button, std::vector<std::string> answers) {
     ui::DialogAnswerer answerer(std::move(answers));
-    Gtk::Widget& widget = button->Widget();
-    ui::Click(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2);
-    ui::Pump(20);
+    ui::PressButton(button, 20);
     std::vector<std::string> texts;
     for (const ui::SeenDialog& d : answerer.Seen()) {
       if (d.title != "Select Audio File") texts.push_back(d.text);

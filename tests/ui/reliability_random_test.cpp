@@ -193,9 +193,7 @@ class RandomSession {
   void Press(DesktopCustomButton* button, std::vector<std::string> answers) {
     last_detail = button->Caption() + " " + (answers.empty() ? "" : answers.front());
     ui::DialogAnswerer answerer(WithTail(std::move(answers)));
-    Gtk::Widget& widget = button->Widget();
-    ui::Click(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2);
-    ui::Pump(5);
+    ui::PressButton(button, 5);
     for (const ui::SeenDialog& d : answerer.Seen()) messages_.push_back(d.text);
   }
 

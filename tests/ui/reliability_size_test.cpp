@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,7 +20,7 @@
 #include "program_fixture.h"
 #include "responsiveness.h"
 #include "session_support.h"
-#include "tests/unit/files_support.h"
+#include "tests/common/files_support.h"
 #include "toolkit/desktop_text_area.h"
 #include "toolkit/desktop_text_field.h"
 #include "toolkit/runtime.h"
@@ -97,20 +96,17 @@ void Space(Gtk::Window& window) {
 class ReliabilitySize : public testing::Test {
  protected:
   void SetUp() override {
-    char cwd[PATH_MAX];
-    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    saved_cwd_ = cwd;
     CloseAllWindows();
     reports_before_ = toolkit::UnhandledExceptionReports();
   }
   void TearDown() override {
     EXPECT_EQ(toolkit::UnhandledExceptionReports(), reports_before_);
     CloseAllWindows();
-    ASSERT_EQ(::chdir(saved_cwd_.c_str()), 0);
+    ASSERT_TRUE(cwd_.Restore());
   }
 
  private:
-  std::string saved_cwd_;
+  files_test::KeepsWorkingDirectory cwd_;
   int reports_before_ = 0;
 };
 

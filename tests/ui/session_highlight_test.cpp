@@ -18,10 +18,7 @@
 #include "toolkit/desktop_text_area.h"
 #include "ui_support.h"
 #include "win_main_test_peer.h"
-#include "x11_input.h"
-
-// Xlib's macros clash with gtkmm's names: after every gtkmm header.
-#include <gdk/gdkx.h>
+#include "xkit.h"
 
 using Peer = winMainTestPeer;
 
@@ -53,10 +50,6 @@ std::string LineText(int index, int long_line) {
   return text;
 }
 
-unsigned long Xid(Gtk::Window& window) {
-  return gdk_x11_window_get_xid(window.get_window()->gobj());
-}
-
 bool Near(std::uint32_t pixel, const Gdk::RGBA& colour) {
   const int r = static_cast<int>((pixel >> 16) & 0xFF), g = static_cast<int>((pixel >> 8) & 0xFF),
             b = static_cast<int>(pixel & 0xFF);
@@ -81,7 +74,8 @@ class SessionHighlight : public testing::TestWithParam<HighlightCase> {
   // One Space typed on the keyboard; true once the session has stamped it.
   bool TypeSpace() {
     const std::size_t before = Peer::StampTexts(*w).size();
-    x11::TypeKey(Xid(w->GtkWindow()), "space");
+    EXPECT_TRUE(xkit::Focus(w->GtkWindow()));
+    xkit::Key("space");
     return ui::PumpUntil([&] { return Peer::StampTexts(*w).size() == before + 1; }, 3000);
   }
 
@@ -164,13 +158,14 @@ TEST_P(SessionHighlight, TheStampedLineIsInView) {
   std::vector<int> coloured_rows;
   ASSERT_TRUE(ui::PumpUntil(
       [&] {
-        const std::vector<std::uint32_t> pixels = x11::ScreenPixels(
-            Xid(w->GtkWindow()), area.get_x(), area.get_y(), area.get_width(), area.get_height());
+        const auto shot = xkit::Capture(w->GtkWindow());
         coloured_rows.clear();
-        for (int row = 0; row < area.get_height() && !pixels.empty(); ++row) {
+        for (int row = 0; row < area.get_height(); ++row) {
           int count = 0;
           for (int column = 0; column < area.get_width(); ++column) {
-            if (Near(pixels[static_cast<std::size_t>(row * area.get_width() + column)], selected)) ++count;
+            const toolkit::Color pixel =
+                ui::PixelAt(shot, area.get_x() + column, area.get_y() + row);
+            if (Near(pixel.value, selected)) ++count;
           }
           if (count >= 20) coloured_rows.push_back(row);
         }

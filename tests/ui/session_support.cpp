@@ -1,6 +1,5 @@
 #include "session_support.h"
 
-#include <gst/gst.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -10,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/common/media_fixtures.h"
 #include "tests/common/private_folders.h"
-#include "toolkit/gst_movie.h"
 
 namespace session_fixtures {
 
@@ -28,27 +27,6 @@ std::string TempFolder() {
 namespace {
 void PutLE(std::ofstream& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-bool RunPipeline(const std::string& description) {
-  toolkit::EnsureGstInitialised();
-  GError* error = nullptr;
-  GstElement* pipeline = gst_parse_launch(description.c_str(), &error);
-  if (error != nullptr) {
-    g_error_free(error);
-    if (pipeline != nullptr) gst_object_unref(pipeline);
-    return false;
-  }
-  gst_element_set_state(pipeline, GST_STATE_PLAYING);
-  GstBus* bus = gst_element_get_bus(pipeline);
-  GstMessage* message = gst_bus_timed_pop_filtered(
-      bus, 60 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-  const bool ok = message != nullptr && GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
-  if (message != nullptr) gst_message_unref(message);
-  gst_object_unref(bus);
-  gst_element_set_state(pipeline, GST_STATE_NULL);
-  gst_object_unref(pipeline);
-  return ok;
 }
 }  // namespace
 
@@ -74,15 +52,8 @@ void WriteWavTone(const std::string& path, double seconds, double frequency) {
   }
 }
 
-bool EncodeTone(const std::string& path, double seconds, const std::string& encoder) {
-  const int buffers = static_cast<int>(std::ceil(seconds * 44100 / 1024));
-  return RunPipeline("audiotestsrc num-buffers=" + std::to_string(buffers) +
-                     " samplesperbuffer=1024 ! audio/x-raw,rate=44100,channels=2 ! audioconvert ! " +
-                     encoder + " ! filesink location=\"" + path + "\"");
-}
-
 bool WriteVideoOnly(const std::string& path) {
-  return RunPipeline("videotestsrc num-buffers=30 ! video/x-raw,width=64,height=48 ! jpegenc ! "
+  return media_fixtures::RunPipeline("videotestsrc num-buffers=30 ! video/x-raw,width=64,height=48 ! jpegenc ! "
                      "matroskamux ! filesink location=\"" + path + "\"");
 }
 

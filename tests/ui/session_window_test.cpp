@@ -60,20 +60,12 @@ class SessionWindow : public testing::Test {
     CloseAllWindows();
   }
 
-  void PressButton(DesktopCustomButton* button) {
-    ASSERT_NE(button, nullptr);
-    Gtk::Widget& widget = button->Widget();
-    const Gtk::Allocation a = widget.get_allocation();
-    ui::Click(widget, a.get_width() / 2, a.get_height() / 2);
-    ui::Pump(10);
-  }
-
   // Presses the button while a dialog answerer takes the dialogs it opens;
   // returns the texts of the dialogs seen.
   std::vector<std::string> PressAnswering(DesktopCustomButton* button,
                                           std::vector<std::string> answers) {
     ui::DialogAnswerer answerer(std::move(answers));
-    PressButton(button);
+    ui::PressButton(button, 10);
     return Messages(answerer);
   }
 
@@ -121,7 +113,7 @@ class SessionWindow : public testing::Test {
     SetLyrics(lyrics);
     ASSERT_TRUE(LoadAudio(Fixture("song.wav")).empty());
     ASSERT_TRUE(w->btnPlay()->Enabled());
-    PressButton(w->btnPlay());
+    ui::PressButton(w->btnPlay(), 10);
     ASSERT_TRUE(Peer::IsPlaying(*w));
   }
 
@@ -203,7 +195,7 @@ TEST_F(SessionWindow, PlayStampsSpaceStampsStopKeeps) {
   const std::string before_play = Preview();
 
   const double clicked = toolkit::Microseconds();
-  PressButton(w->btnPlay());
+  ui::PressButton(w->btnPlay(), 10);
   // Play: the first non-blank line at 0.0, highlighted whole, the window
   // holding the focus, the sound running.
   EXPECT_TRUE(Peer::IsPlaying(*w));
@@ -264,7 +256,7 @@ TEST_F(SessionWindow, PlayStampsSpaceStampsStopKeeps) {
   EXPECT_EQ(Seconds().size(), 3u);
 
   // Stop: silence, highlight gone, stamps kept, Space types again.
-  PressButton(w->btnStop());
+  ui::PressButton(w->btnStop(), 10);
   EXPECT_FALSE(Peer::IsPlaying(*w));
   EXPECT_EQ(Peer::StartTicks(*w), 0u);
   EXPECT_FALSE(AudioPlaying());
@@ -276,7 +268,7 @@ TEST_F(SessionWindow, PlayStampsSpaceStampsStopKeeps) {
   EXPECT_EQ(Lyrics(), "x \n  One  \nTwo\n\n Three");
   EXPECT_EQ(Texts().size(), 3u);
   // Stop again, outside a session: only the highlight is touched.
-  PressButton(w->btnStop());
+  ui::PressButton(w->btnStop(), 10);
   EXPECT_EQ(Texts().size(), 3u);
 }
 
@@ -288,7 +280,7 @@ TEST_F(SessionWindow, PlayDuringSessionStartsAfresh) {
   const toolkit::MovieRef first = w->mpAudio()->Movie();
   ui::Pump(400);
 
-  PressButton(w->btnPlay());
+  ui::PressButton(w->btnPlay(), 10);
   EXPECT_TRUE(Peer::IsPlaying(*w));
   EXPECT_EQ(Texts(), std::vector<std::string>{"One"});
   EXPECT_EQ(Seconds(), std::vector<double>{0.0});
@@ -301,7 +293,7 @@ TEST_F(SessionWindow, PlayDuringSessionStartsAfresh) {
 
   // Empty lyrics: a session without stamps; Space is consumed, silently.
   SetLyrics("\n  \n");
-  PressButton(w->btnPlay());
+  ui::PressButton(w->btnPlay(), 10);
   EXPECT_TRUE(Peer::IsPlaying(*w));
   EXPECT_TRUE(Texts().empty());
   EXPECT_EQ(SelLength(), 0);
@@ -328,7 +320,7 @@ TEST_F(SessionWindow, FailingReopenLeavesEverything) {
 
   // Running, the file turned into text: the session runs on, the player stops.
   WriteWavTone(path, 20.0);
-  PressButton(w->btnPlay());
+  ui::PressButton(w->btnPlay(), 10);
   ASSERT_TRUE(Peer::IsPlaying(*w));
   SpaceInWindow();
   const auto stamps = Seconds();
@@ -357,7 +349,7 @@ TEST_F(SessionWindow, ResetConfirmedAndCancelled) {
   // Cancelled: the session and the sound run on.
   {
     ui::DialogAnswerer answerer({"Cancel"});
-    PressButton(w->btnReset());
+    ui::PressButton(w->btnReset(), 10);
     ASSERT_EQ(answerer.Seen().size(), 1u);
     EXPECT_EQ(answerer.Seen()[0].text, "Reset all timestamps?");
     EXPECT_EQ(answerer.Seen()[0].secondary, "This will clear all recorded timings and highlights.");
@@ -405,7 +397,7 @@ TEST_F(SessionWindow, LoadAudioDuringSession) {
   EXPECT_EQ(w->lblAudioInfo()->Text(), "Loaded: other.wav");
   EXPECT_EQ(Peer::AudioFile(*w)->NativePath(), Fixture("other.wav"));
   // The next Play clears them.
-  PressButton(w->btnPlay());
+  ui::PressButton(w->btnPlay(), 10);
   EXPECT_EQ(Texts(), std::vector<std::string>{"One"});
 }
 
@@ -429,11 +421,11 @@ TEST_F(SessionWindow, PreviewRefreshesOnlyWhenItShould) {
   SetLyrics("One\nTwo\nThree");
   ui::Pump(20);
   EXPECT_EQ(Preview(), "");
-  PressButton(w->btnGenerate());
+  ui::PressButton(w->btnGenerate(), 10);
   EXPECT_EQ(Preview(), "[ti:Song]\n\n[00:00.00]One\n[00:00.00]Two\n[00:00.00]Three");
 
   ASSERT_TRUE(LoadAudio(Fixture("song.wav")).empty());
-  PressButton(w->btnPlay());
+  ui::PressButton(w->btnPlay(), 10);
   EXPECT_EQ(Preview(), "[ti:Song]\n\n[00:00.00]One\n[00:00.00]Two\n[00:00.00]Three");
   SpaceInWindow();
   const std::string after_stamp = Preview();
@@ -444,7 +436,7 @@ TEST_F(SessionWindow, PreviewRefreshesOnlyWhenItShould) {
   SetLyrics("One\nTwo\nThree\nFour");
   ui::Pump(20);
   EXPECT_EQ(Preview(), after_stamp);
-  PressButton(w->btnStop());
+  ui::PressButton(w->btnStop(), 10);
   EXPECT_EQ(Preview(), after_stamp) << "Stop does not refresh";
   PressAnswering(w->btnReset(), {"Reset"});
   EXPECT_EQ(Preview(), "[ti:Song]\n[ar:Someone]\n\n[00:00.00]One\n[00:00.00]Two\n"
@@ -462,7 +454,7 @@ TEST_F(SessionWindow, WorkedExamplesOnTheWindow) {
             "[ti:Sample Song]\n[ar:Sample Artist]\n[au:Sample Author]\n\n"
             "[00:00.00]Morning comes across the hill\n[01:05.30]We walk the river road\n"
             "[00:00.00]Evening light is falling");
-  PressButton(w->btnGenerate());
+  ui::PressButton(w->btnGenerate(), 10);
   EXPECT_EQ(Preview(), Peer::BuildLRCContent(*w));
 
   Peer::SetStamps(*w, {5.25, 0.0, 2.5}, {"Third line", "First line", "Second line"});
@@ -523,15 +515,15 @@ TEST_F(SessionWindow, InvariantHoldsAcrossCommandSequences) {
     SCOPED_TRACE("step " + std::to_string(step) + " command " + std::to_string(command));
     ui::DialogAnswerer answerer({"OK", "OK"});
     switch (command) {
-      case 0: PressButton(w->btnPlay()); break;
+      case 0: ui::PressButton(w->btnPlay(), 10); break;
       case 1: case 2: SpaceInWindow(); break;
       case 3: SpaceInLyrics(); break;
-      case 4: PressButton(w->btnStop()); break;
+      case 4: ui::PressButton(w->btnStop(), 10); break;
       case 5: PressAnswering(w->btnReset(), {"Reset"}); break;
       case 6: PressAnswering(w->btnReset(), {"Cancel"}); break;
       case 7: LoadAudio(Fixture(step % 2 ? "song.wav" : "notes.mp3")); break;
       case 8: SetLyrics(step % 3 ? "a\nb\n\nc\nd\ne" : "x"); break;
-      case 9: PressButton(w->btnGenerate()); break;
+      case 9: ui::PressButton(w->btnGenerate(), 10); break;
     }
     CheckInvariant();
     if (!Peer::IsPlaying(*w)) {
@@ -565,7 +557,7 @@ TEST_F(SessionWindow, SessionOutlivesTheAudio) {
   WriteWavTone(Fixture("short.wav"), 0.5);
   SetLyrics("One\nTwo");
   ASSERT_TRUE(LoadAudio(Fixture("short.wav")).empty());
-  PressButton(w->btnPlay());
+  ui::PressButton(w->btnPlay(), 10);
   ui::Pump(900);
   EXPECT_TRUE(Peer::IsPlaying(*w));
   SpaceInWindow();
@@ -603,7 +595,7 @@ TEST_F(SessionWindow, SoundStartsWithTheSessionClock) {
     ASSERT_TRUE(LoadAudio(Fixture(name)).empty());
     std::vector<double> offsets[2];
     for (int i = 0; i < plays; ++i) {
-      PressButton(w->btnPlay());
+      ui::PressButton(w->btnPlay(), 10);
       ASSERT_TRUE(Peer::IsPlaying(*w));
       const double origin = static_cast<double>(Peer::StartTicks(*w));
       const toolkit::MovieRef movie = w->mpAudio()->Movie();
@@ -616,7 +608,7 @@ TEST_F(SessionWindow, SoundStartsWithTheSessionClock) {
         const double elapsed = ((before + after) / 2 - origin) / 1e6;
         offsets[m].push_back((elapsed - position) * 1000.0);
       }
-      PressButton(w->btnStop());
+      ui::PressButton(w->btnStop(), 10);
     }
     for (int m = 0; m < 2; ++m) {
       std::vector<double>& v = offsets[m];
@@ -644,7 +636,7 @@ TEST_F(SessionWindow, SpacePressStaysFastWithLongLyrics) {
     std::string lyrics;
     for (int i = 0; i < sizes[s]; ++i) lyrics += "Line " + std::to_string(i) + " of the song\n";
     SetLyrics(lyrics);
-    PressButton(w->btnPlay());
+    ui::PressButton(w->btnPlay(), 10);
     const int stamped_first = std::min(sizes[s] / 2, 50);
     for (int i = 0; i < stamped_first; ++i) ASSERT_TRUE(w->Event_KeyDown(" "));
     std::vector<double> took;

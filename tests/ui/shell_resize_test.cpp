@@ -16,10 +16,7 @@
 #include "program_fixture.h"
 #include "toolkit/desktop_window.h"
 #include "ui_support.h"
-#include "x11_input.h"
-
-// Xlib's macros clash with gtkmm's names: after every gtkmm header.
-#include <gdk/gdkx.h>
+#include "xkit.h"
 
 namespace {
 
@@ -80,7 +77,7 @@ TEST_P(ShellResize, NoComplaintDownToTheLeastSize) {
   const ResizeCase& c = GetParam();
   auto window = MainWindow();
   Gtk::Window& gtk = window->GtkWindow();
-  const unsigned long xid = gdk_x11_window_get_xid(gtk.get_window()->gobj());
+  const unsigned long xid = xkit::Xid(gtk);
   const int menu = ui::RectIn(window->Content(), gtk).get_y();
   ASSERT_GT(menu, 10) << "the menu bar stands over the content";
   constexpr int kLeast = 64;
@@ -89,7 +86,7 @@ TEST_P(ShellResize, NoComplaintDownToTheLeastSize) {
   int width = 0, height = 0;
   for (const Step& step : c.steps) {
     if (c.through_server) {
-      x11::ResizeWindow(xid, step.width, step.height);
+      xkit::Resize(xid, step.width, step.height);
     } else {
       gtk.resize(step.width, step.height);
     }
@@ -107,7 +104,7 @@ TEST_P(ShellResize, NoComplaintDownToTheLeastSize) {
     };
     const bool settled = ui::PumpUntil(
         [&] {
-          x11::WindowSize(xid, width, height);
+          xkit::Size(xid, width, height);
           const Gtk::Allocation content = window->Content().get_allocation();
           return size_ok() && content.get_width() == content_width &&
                  content.get_height() == content_height;
@@ -131,7 +128,7 @@ TEST_P(ShellResize, NoComplaintDownToTheLeastSize) {
   }
   // The least size GTK lets the window have, as a window manager is told it.
   int hint_width = 0, hint_height = 0;
-  EXPECT_TRUE(x11::MinimumSizeHint(xid, hint_width, hint_height));
+  EXPECT_TRUE(xkit::MinimumSizeHint(xid, hint_width, hint_height));
   EXPECT_EQ(hint_width, kLeast);
   EXPECT_EQ(hint_height, kLeast + menu);
 

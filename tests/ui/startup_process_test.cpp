@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/unit/files_support.h"
-#include "x11_remote.h"
+#include "tests/common/files_support.h"
+#include "xkit.h"
 
 namespace {
 
@@ -110,10 +110,11 @@ std::string Joined(const std::vector<std::string>& v) {
 
 TEST(StartupProcess, RunsItsStepsInOrderAndQuitsWithZeroOnControlQ) {
   ProgramRun run = Start(QUILL_TEST_HOOKS_EXECUTABLE, {"QUILLMERE_STARTUP_TRACE=1"});
-  const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
+  const unsigned long window = xkit::FindWindow("Quillmere", run.pid, 10000);
   ASSERT_NE(window, 0u) << "the main window did not appear";
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  x11::SendControlKey(window, 'q');
+  xkit::Focus(window);
+  xkit::Key("q", true);
   EXPECT_EQ(Wait(run, 10000), 0);
   const std::vector<std::string> expected = {
       "RuntimeInit", "RuntimePerformInitializers", "initializer App", "initializer winMain",
@@ -136,10 +137,10 @@ TEST(StartupProcess, ClosingTheWindowEndsTheProgramWithZero) {
   ProgramRun run = Start(QUILL_EXECUTABLE, {"QUILLMERE_STARTUP_TRACE=1",
                                             "QUILLMERE_TEST_FAIL_FILETYPE=Lyrics/lrc",
                                             "QUILLMERE_TEST_FAIL_REPORT=1"});
-  const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
+  const unsigned long window = xkit::FindWindow("Quillmere", run.pid, 10000);
   ASSERT_NE(window, 0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  x11::RequestClose(window);
+  xkit::RequestClose(window);
   EXPECT_EQ(Wait(run, 10000), 0);
   EXPECT_EQ(Joined(Lines(run.stderr_path)), "");
   std::remove(run.stderr_path.c_str());
@@ -152,10 +153,13 @@ TEST(StartupProcess, KeysDoNotWaitForAClipboardOwnerThatDoesNotAnswer) {
   Gtk::Clipboard::get()->set_text("held by a program that does not answer");
   gdk_display_flush(gdk_display_get_default());
   ProgramRun run = Start(QUILL_EXECUTABLE, {});
-  const unsigned long window = x11::FindWindow("Quillmere", run.pid, 10000);
+  const unsigned long window = xkit::FindWindow("Quillmere", run.pid, 10000);
   ASSERT_NE(window, 0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  for (char letter : {'a', 'b', 'q'}) x11::SendControlKey(window, letter);
+  for (const char* letter : {"a", "b", "q"}) {
+    xkit::Focus(window);
+    xkit::Key(letter, true);
+  }
   EXPECT_EQ(Wait(run, 5000), 0);
   std::remove(run.stderr_path.c_str());
 }
@@ -181,7 +185,7 @@ TEST(StartupProcess, AFailingEarlyStepIsReportedOnceAndEndsWithoutAWindow) {
     if (line.find("Lyrics/lrc cannot be registered") != std::string::npos) ++reports;
   }
   EXPECT_EQ(reports, 1);
-  EXPECT_EQ(x11::FindWindow("Quillmere", run.pid, 200), 0u);
+  EXPECT_EQ(xkit::FindWindow("Quillmere", run.pid, 200), 0u);
   std::remove(run.stderr_path.c_str());
 }
 
@@ -202,7 +206,7 @@ TEST(StartupProcess, AFailingReportStillEndsThroughTheFinalizers) {
                        "Quillmere: An exception was not handled, and reporting it failed."),
             1)
       << Joined(lines);
-  EXPECT_EQ(x11::FindWindow("Quillmere", run.pid, 200), 0u);
+  EXPECT_EQ(xkit::FindWindow("Quillmere", run.pid, 200), 0u);
   std::remove(run.stderr_path.c_str());
 }
 
@@ -230,14 +234,14 @@ TEST(StartupProcess, AHugeSparseSettingsFileOpensTheWindowInLittleMemory) {
     }
     most_seen_kb = std::max(most_seen_kb, MemoryKb(run.pid, "VmRSS"));
     if (most_seen_kb > (1l << 20)) break;  // past 1 GB: stop it before it takes the machine's
-    window = x11::FindWindow("Quillmere", run.pid, 100);
+    window = xkit::FindWindow("Quillmere", run.pid, 100);
   }
   EXPECT_NE(window, 0u) << "no main window; it held " << most_seen_kb << " kB";
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   // The most it held up to here; the sanitizers' leak check at the exit
   // takes far more of its own.
   const long peak_kb = MemoryKb(run.pid, "VmHWM");
-  if (window != 0) x11::RequestClose(window);
+  if (window != 0) xkit::RequestClose(window);
   EXPECT_EQ(Wait(run, 10000), 0) << Joined(Lines(run.stderr_path));
   EXPECT_GT(peak_kb, 0);
   EXPECT_LT(peak_kb, 256l << 10) << "kB at most";

@@ -10,6 +10,7 @@
 #include "tests/common/private_mounts.h"
 #include "toolkit/runtime.h"
 #include "ui_support.h"
+#include "xkit.h"
 
 namespace {
 
@@ -60,5 +61,11 @@ int main(int argc, char** argv) {
   toolkit::InitializeFrameworkForTests();
   testing::AddGlobalTestEnvironment(new ProgramStarted);
   ui::WatchForUnexpectedDialogs();
-  return private_folders::Finish(RUN_ALL_TESTS());
+  int result = 0;
+  {
+    // The tests' own connection to the X server, for every test in turn.
+    const xkit::Connection x_server;
+    result = RUN_ALL_TESTS();
+  }
+  return private_folders::Finish(result);
 }

@@ -12,8 +12,11 @@
 #include <glibmm/miscutils.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <stdexcept>
 #include <thread>
 
+#include "custom_buttons/desktop_custom_button.h"
 #include "key_events.h"
 
 namespace ui {
@@ -275,6 +278,16 @@ void Click(Gtk::Widget& widget, int x, int y, unsigned button) {
   Release(widget, x, y, button);
 }
 
+void ClickCentre(Gtk::Widget& widget, unsigned button) {
+  Click(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2, button);
+}
+
+void PressButton(DesktopCustomButton* button, int settle_ms) {
+  if (button == nullptr) throw std::invalid_argument("no button to press");
+  ClickCentre(button->Widget());
+  Pump(settle_ms);
+}
+
 void Key(Gtk::Window& window, unsigned keyval, unsigned modifiers) {
   for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
     GdkEvent* event = NewKeyEvent(window, type, keyval, modifiers);
@@ -303,6 +316,12 @@ Cairo::RefPtr<Cairo::ImageSurface> Render(Gtk::Widget& widget) {
   gtk_widget_draw(widget.gobj(), cr->cobj());
   surface->flush();
   return surface;
+}
+
+std::string Hex(toolkit::Color color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%06X", color.value & 0xFFFFFFu);
+  return text;
 }
 
 toolkit::Color PixelAt(const Cairo::RefPtr<Cairo::ImageSurface>& surface, int x, int y) {

@@ -12,6 +12,8 @@
 
 #include "toolkit/color.h"
 
+class DesktopCustomButton;
+
 // Helpers for tests that drive real GTK windows under Xvfb.
 namespace ui {
 
@@ -84,8 +86,14 @@ class DialogAnswerer {
   sigc::connection checking_response_;
 };
 
-// Synthesised input, delivered through GTK's own event processing.
+// Synthesised input, delivered through GTK's own event processing (input
+// through the X server is xkit.h's).
 void Click(Gtk::Widget& widget, int x, int y, unsigned button = 1);
+// A click at the widget's centre.
+void ClickCentre(Gtk::Widget& widget, unsigned button = 1);
+// Clicks the push button at its centre and lets its command run for
+// `settle_ms`.
+void PressButton(DesktopCustomButton* button, int settle_ms = 30);
 void Press(Gtk::Widget& widget, int x, int y, unsigned button = 1);
 void Release(Gtk::Widget& widget, int x, int y, unsigned button = 1);
 void Key(Gtk::Window& window, unsigned keyval, unsigned modifiers = 0);
@@ -96,6 +104,8 @@ SeenDialog Describe(Gtk::Dialog& dialog);
 
 // The window's content as drawn now, and a pixel of it.
 Cairo::RefPtr<Cairo::ImageSurface> Render(Gtk::Widget& widget);
+// The colour's red, green and blue as six hexadecimal digits ("C4FFFF").
+std::string Hex(toolkit::Color color);
 toolkit::Color PixelAt(const Cairo::RefPtr<Cairo::ImageSurface>& surface, int x, int y);
 void SavePng(const Cairo::RefPtr<Cairo::ImageSurface>& surface, const std::string& name);
 

@@ -57,12 +57,6 @@ bool Has(const std::string& output, const std::string& part) {
   return output.find(part) != std::string::npos;
 }
 
-void PressButton(DesktopCustomButton* button) {
-  Gtk::Widget& widget = button->Widget();
-  ui::Click(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2);
-  ui::Pump(30);
-}
-
 }  // namespace
 
 TEST(UnexpectedDialog, FailsTheRunningTestAtOnceNamingTheDialog) {
@@ -101,7 +95,7 @@ TEST(UnexpectedDialog, FailsTheRunningTestAtOnceNamingTheDialog) {
 TEST(UnexpectedDialogInChild, DISABLED_AMessageBoxNobodyAnswers) {
   auto window = MainWindow();
   window->txtLyrics()->SetText("");
-  PressButton(window->btnSaveLyricsText());
+  ui::PressButton(window->btnSaveLyricsText());
   std::puts("The test went on after the dialog.");
 }
 
@@ -109,15 +103,15 @@ TEST(UnexpectedDialogInChild, DISABLED_ABoxAfterTheAnswersRanOut) {
   auto window = MainWindow();
   window->txtLyrics()->SetText("");
   ui::DialogAnswerer answerer({"OK"});
-  PressButton(window->btnSaveLyricsText());
+  ui::PressButton(window->btnSaveLyricsText());
   window->txtLyrics()->SetText("One line\n");
-  PressButton(window->btnCopyLyricsText());
+  ui::PressButton(window->btnCopyLyricsText());
   EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"No lyrics text to export."});
   std::puts("The test went on after the dialog.");
 }
 
 TEST(UnexpectedDialogInChild, DISABLED_AFileDialogNobodyAnswers) {
   auto window = MainWindow();
-  PressButton(window->btnLoadText());
+  ui::PressButton(window->btnLoadText());
   std::puts("The test went on after the dialog.");
 }

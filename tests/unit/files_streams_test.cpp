@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "files_support.h"
+#include "tests/common/files_support.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/folder_item.h"
 #include "toolkit/text_streams.h"

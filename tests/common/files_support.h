@@ -4,6 +4,7 @@
 // reads, and a way to make permissions bite even when the tests run as root.
 
 #include <dirent.h>
+#include <limits.h>
 #include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -112,6 +113,31 @@ class SmallFileSystem {
  private:
   std::string folder_;
   bool mounted_ = false;
+};
+
+// Notes the process's working directory when it is made and goes back there
+// when it ends, for a test that opens the program in folders of its own.
+class KeepsWorkingDirectory {
+ public:
+  KeepsWorkingDirectory() {
+    char cwd[PATH_MAX];
+    if (::getcwd(cwd, sizeof cwd) == nullptr) {
+      throw std::runtime_error("cannot read the working directory");
+    }
+    saved_ = cwd;
+  }
+  ~KeepsWorkingDirectory() { (void)Restore(); }
+  KeepsWorkingDirectory(const KeepsWorkingDirectory&) = delete;
+  KeepsWorkingDirectory& operator=(const KeepsWorkingDirectory&) = delete;
+  // Works in `path` from now on; raises when it cannot.
+  void Enter(const std::string& path) const {
+    if (::chdir(path.c_str()) != 0) throw std::runtime_error("cannot work in " + path);
+  }
+  // Back to the noted folder; false when it cannot.
+  bool Restore() const { return ::chdir(saved_.c_str()) == 0; }
+
+ private:
+  std::string saved_;
 };
 
 // While it lives, the calling thread works without the capabilities that let
