@@ -41,6 +41,13 @@ class Watchdog : public testing::EmptyTestEventListener {
   static inline char current_[512] = {};
 };
 
+// Each test starts with the pointer in the screen's corner, wherever the
+// test before it left it: what a window shows does not depend on the order.
+class PointerParked : public testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const testing::TestInfo&) override { xkit::ParkPointer(); }
+};
+
 // Start-up runs once, before the first test, as the program runs it before
 // its first window: each test then finds the process as the program has it,
 // whichever tests ran before it, also when it runs alone.
@@ -65,6 +72,7 @@ int main(int argc, char** argv) {
   {
     // The tests' own connection to the X server, for every test in turn.
     const xkit::Connection x_server;
+    testing::UnitTest::GetInstance()->listeners().Append(new PointerParked);
     result = RUN_ALL_TESTS();
   }
   return private_folders::Finish(result);

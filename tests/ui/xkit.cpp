@@ -339,6 +339,11 @@ RestoresInput::RestoresInput() {
   focus_ = focus;
 }
 
+void ParkPointer() {
+  XTestFakeMotionEvent(D(), -1, 0, 0, CurrentTime);
+  Settle();
+}
+
 RestoresInput::~RestoresInput() {
   Display* d = D();
   XTestFakeMotionEvent(d, -1, 0, 0, CurrentTime);

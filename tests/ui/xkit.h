@@ -82,6 +82,11 @@ unsigned long FindWindow(const std::string& title, long pid, int timeout_ms);
 // Asks the window to close, as its title bar's close button does.
 void RequestClose(unsigned long window);
 
+// Moves the pointer to the screen's corner, away from where windows and
+// dialogs open, so that no window starts under it by chance (a command button
+// under the pointer shows its hover colour).
+void ParkPointer();
+
 // Puts the input focus back as it was when it was made, and the pointer in
 // the screen's corner, away from where windows and dialogs open: later
 // tests, which send their input through GTK, get none from the server by
