@@ -273,7 +273,7 @@ TEST(SyncLyricLines, LyricsTextPastBoundsNamesTheBoundPassed) {
        "Line 1 has 1,001 characters without a space; at most 1,000 are taken."},
       {"letters between hyphens and CJK",
        std::string(1000, 'x') + "-" + std::string(1000, 'x') + "\u591c" + std::string(400, 'x'), std::nullopt},
-      {"the longest run named, not the first", std::string(51, 'x') + " " + std::string(1200, 'y'),
+      {"the run past 1,000 named, not the long one before it", std::string(51, 'x') + " " + std::string(1200, 'y'),
        "Line 1 has 1,200 characters without a space; at most 1,000 are taken."},
       // All the characters in runs of more than 50 count, to 20,000: 20 runs
       // of 1,000 pass, and so do 392 of 51 (19,992); one more does not.
