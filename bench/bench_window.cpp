@@ -500,6 +500,8 @@ void LongRunArgs(benchmark::internal::Benchmark* b) {
     for (int run : {51, 100, 256, 500, 1000}) b->Args({104, 2500, run, total});
   }
   for (int run : {51, 1000}) b->Args({1000, 256, run, 20000})->Args({4700, 54, run, 20000});
+  // The same lines without a long run.
+  b->Args({1000, 256, 51, 0})->Args({4700, 54, 51, 0});
   // One run in a short song, in its first line.
   for (int run : {500, 1000, 2000}) b->Args({20, 40, run, run});
   AddStatistics(b, 3);
