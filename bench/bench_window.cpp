@@ -399,11 +399,8 @@ BENCHMARK(BM_LoadLyricsText)->ArgName("refused")->Arg(0)->Arg(1)->Apply(
 // next line; "stall_ms" is the longest the main loop was held from setting
 // the text until the window was idle (the first draw included),
 // "press_stall_ms" the longest around a press and the layout after it.
-void BM_LyricsShape(benchmark::State& state) {
+void ShowAndStamp(benchmark::State& state, const std::string& text, int lines) {
   class winMain& w = *Window();
-  const int lines = static_cast<int>(state.range(0));
-  const int characters = static_cast<int>(state.range(1));
-  const std::string text = ui::ShapedLyrics(lines, characters, static_cast<int>(state.range(2)));
   for (auto _ : state) {
     if (Peer::IsPlaying(w)) ui::PressButton(w.btnStop(), 0);
     w.txtLyrics()->SetText("");
@@ -445,6 +442,11 @@ void BM_LyricsShape(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(text.size());
 }
+void BM_LyricsShape(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  const int characters = static_cast<int>(state.range(1));
+  ShowAndStamp(state, ui::ShapedLyrics(lines, characters, static_cast<int>(state.range(2))), lines);
+}
 void ShapeArgs(benchmark::internal::Benchmark* b) {
   b->ArgNames({"lines", "chars", "run"});
   // One-letter lines: the number of lines alone.
@@ -463,6 +465,31 @@ void ShapeArgs(benchmark::internal::Benchmark* b) {
   bench::ManualStatistics(b, 3);
 }
 BENCHMARK(BM_LyricsShape)->Apply(ShapeArgs);
+
+// The same, for lines of words holding `in_runs` characters in runs of `run`
+// letters without a space (ui::LongRunLyrics): what the bounds on such runs
+// follow.
+void BM_LyricsLongRuns(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  const std::string text = ui::LongRunLyrics(lines, static_cast<int>(state.range(1)),
+                                             static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
+  ShowAndStamp(state, text, lines);
+}
+void LongRunArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"lines", "chars", "run", "in_runs"});
+  // 256 KB in the longest lines and in short ones; runs just past the free
+  // length and long ones, in growing totals.
+  for (int total : {10000, 20000, 40000, 80000, 160000, 250000}) {
+    for (int run : {51, 100, 256, 500, 1000}) b->Args({104, 2500, run, total});
+  }
+  for (int run : {51, 1000}) b->Args({1000, 256, run, 20000})->Args({4700, 54, run, 20000});
+  // The same lines without a long run.
+  b->Args({1000, 256, 51, 0})->Args({4700, 54, 51, 0});
+  // One run in a short song, in its first line.
+  for (int run : {500, 1000, 2000}) b->Args({20, 40, run, run});
+  bench::ManualStatistics(b, 3);
+}
+BENCHMARK(BM_LyricsLongRuns)->Apply(LongRunArgs);
 
 // The session clock (winMain's elapsed time) against GStreamer's playback
 // position, 1 s and 5 s after Play: positive when the sound lags the clock.

@@ -109,21 +109,35 @@ bool WrapsAround(char32_t c) {
 
 }  // namespace
 
-std::optional<std::int64_t> FirstLineWithRunLongerThan(std::string_view text, std::int64_t most) {
-  std::optional<std::int64_t> found;
+LongRuns FindLongRuns(std::string_view text, std::int64_t free, std::int64_t most, std::int64_t budget) {
+  LongRuns found;
   std::int64_t number = 0;
+  std::int64_t in_long_runs = 0;
+  // The run that just ended, on line `number`.
+  auto ended = [&](std::int64_t run) {
+    if (run <= free) return;
+    if (run > most && !found.line_over_most) {
+      found.line_over_most = number;
+      found.run_over_most = run;
+    }
+    in_long_runs += run;
+    if (in_long_runs > budget && !found.line_over_budget) found.line_over_budget = number;
+  };
   ForEachRawLine(text, [&](std::string_view raw) {
     ++number;
-    if (static_cast<std::int64_t>(raw.size()) <= most) return true;
+    // No run in it can be long.
+    if (static_cast<std::int64_t>(raw.size()) <= free) return true;
     std::int64_t run = 0;
     for (std::size_t at = 0, bytes = 0; at < raw.size(); at += bytes) {
-      run = WrapsAround(CodePointAt(raw, at, bytes)) ? 0 : run + 1;
-      if (run > most) {
-        found = number;
-        return false;
+      if (WrapsAround(CodePointAt(raw, at, bytes))) {
+        ended(run);
+        run = 0;
+      } else {
+        ++run;
       }
     }
-    return true;
+    ended(run);
+    return !(found.line_over_most && found.line_over_budget);
   });
   return found;
 }
@@ -155,9 +169,16 @@ std::optional<std::string> LyricsTextPastBounds(std::string_view text) {
     return "Line " + std::to_string(*long_line) + " is longer than " +
            WithThousands(kMostLyricsLineCharacters) + " characters.";
   }
-  if (const auto run = FirstLineWithRunLongerThan(text, kMostLyricsUnbrokenCharacters)) {
-    return "Line " + std::to_string(*run) + " has more than " +
-           WithThousands(kMostLyricsUnbrokenCharacters) + " characters without a space.";
+  const LongRuns runs =
+      FindLongRuns(text, kFreeLyricsRunCharacters, kMostLyricsRunCharacters, kMostLyricsLongRunCharacters);
+  if (runs.line_over_most) {
+    return "Line " + std::to_string(*runs.line_over_most) + " has " + WithThousands(runs.run_over_most) +
+           " characters without a space; at most " + WithThousands(kMostLyricsRunCharacters) + " are taken.";
+  }
+  if (runs.line_over_budget) {
+    return "Line " + std::to_string(*runs.line_over_budget) + " takes the text past " +
+           WithThousands(kMostLyricsLongRunCharacters) + " characters in words longer than " +
+           WithThousands(kFreeLyricsRunCharacters) + " characters.";
   }
   return std::nullopt;
 }

@@ -36,14 +36,29 @@ std::optional<std::int64_t> FirstLineLongerThan(std::string_view text, std::int6
 inline constexpr std::size_t kMostLyricsBytes = 256 * 1024;
 inline constexpr std::int64_t kMostLyricsLines = 10000;
 inline constexpr std::int64_t kMostLyricsLineCharacters = 2500;
-// A run longer than a line of the area is wrapped character by character,
-// which in long lines costs GTK many times what words do.
-inline constexpr std::int64_t kMostLyricsUnbrokenCharacters = 50;
+// Runs of characters with no place to wrap between them (a space, a hyphen,
+// a CJK character). A run up to kFreeLyricsRunCharacters (longer than any
+// word, shorter than a line of the area) costs what words do. A longer one
+// GTK wraps character by character, and what that costs grows with all the
+// characters that stand in such runs across the text: they are counted
+// against kMostLyricsLongRunCharacters. One run alone is also held to
+// kMostLyricsRunCharacters, past which highlighting its line costs a press
+// too much.
+inline constexpr std::int64_t kFreeLyricsRunCharacters = 50;
+inline constexpr std::int64_t kMostLyricsRunCharacters = 1000;
+inline constexpr std::int64_t kMostLyricsLongRunCharacters = 20000;
 
-// The number (from 1) of the first raw line that holds a run of more than
-// `most` characters with no place to wrap it between them: a space, a
-// hyphen, or a CJK character (which wraps on either side); nothing when none does.
-std::optional<std::int64_t> FirstLineWithRunLongerThan(std::string_view text, std::int64_t most);
+// Where the runs without a place to wrap pass their bounds, raw lines
+// numbered from 1.
+struct LongRuns {
+  // The first line with a run longer than `most`, and that run's length.
+  std::optional<std::int64_t> line_over_most;
+  std::int64_t run_over_most = 0;
+  // The line whose runs longer than `free` bring the characters in all
+  // such runs past `budget`.
+  std::optional<std::int64_t> line_over_budget;
+};
+LongRuns FindLongRuns(std::string_view text, std::int64_t free, std::int64_t most, std::int64_t budget);
 
 // Why the lyrics area cannot hold `text` (its line breaks already LF), as a
 // sentence ("Line 3 is longer than 2,500 characters."); nothing when it can.

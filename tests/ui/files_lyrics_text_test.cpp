@@ -134,7 +134,8 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
   // Reading a process's memory from offset 0 fails with an I/O error.
   ASSERT_EQ(::symlink("/proc/self/mem", (dir / "unreadable.txt").c_str()), 0);
   // Past what the lyrics area can show: 256 KB, 10,000 lines, 2,500
-  // characters in a line, 50 without a space.
+  // characters in a line, 1,000 without a space in one place and 20,000 in
+  // words longer than 50 characters in all.
   std::string over;
   for (int i = 0; over.size() <= 256 * 1024; ++i) over += "Line " + std::to_string(i) + " of the song\n";
   WriteBytes(dir / "over.txt", over);
@@ -153,7 +154,10 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
   std::string many;
   while (many.size() < 256 * 1024) many += "a\n";
   WriteBytes(dir / "many.txt", many);
-  WriteBytes(dir / "unbroken.txt", "Short\n" + std::string(51, 'x') + "\n");
+  WriteBytes(dir / "unbroken.txt", "Short\n" + std::string(1001, 'x') + "\n");
+  std::string long_words;
+  for (int i = 0; i < 21; ++i) long_words += "Note " + std::string(999, 'o') + "h\n";
+  WriteBytes(dir / "long_words.txt", long_words + "The end\n");
   // Lines that GTK shows as lines count as lines.
   std::string separated;
   for (int i = 0; i <= 10000; ++i) separated += "a\u2028";
@@ -179,7 +183,10 @@ TEST_F(FilesLyricsText, CancelledOrFailedLoadKeepsTextAndSession) {
       {{"file:" + (dir / "wide.txt"), "OK"},
        "Unable to load text file: Line 3 is longer than 2,500 characters."},
       {{"file:" + (dir / "unbroken.txt"), "OK"},
-       "Unable to load text file: Line 2 has more than 50 characters without a space."},
+       "Unable to load text file: Line 2 has 1,001 characters without a space; at most 1,000 are taken."},
+      {{"file:" + (dir / "long_words.txt"), "OK"},
+       "Unable to load text file: Line 21 takes the text past 20,000 characters in words longer than 50 "
+       "characters."},
       {{"file:" + (dir / "many.txt"), "OK"},
        "Unable to load text file: The text has more than 10,000 lines."},
       {{"file:" + (dir / "separated.txt"), "OK"},
@@ -238,6 +245,38 @@ TEST_F(FilesLyricsText, LongParagraphsAndCjkLinesLoadAndStampAsShown) {
             (std::vector<std::string>{"Verse", paragraph, cjk, "One", "Two", "Three"}));
 }
 
+// A song with the long words real lyrics hold loads whole: a credits line
+// with a long web address, a held note and a "la la" written out.
+TEST_F(FilesLyricsText, SongsWithLongWordsLoadAndStampAsShown) {
+  std::string address = "https://lyrics.example.org/archive/2026/the-river-ran-through-the-town/";
+  while (address.size() < 110) address += 'x';
+  const std::string held = "Ah" + std::string(118, 'h');
+  std::string lalala;
+  while (lalala.size() < 80) lalala += "la";
+  const std::vector<std::string> lines = {
+      "The river ran through the town",
+      "We waited by the water",
+      held,
+      "And the night came down",
+      lalala,
+      "Words and music: " + address,
+  };
+  ASSERT_EQ(address.size(), 110u);
+  ASSERT_EQ(held.size(), 120u);
+  ASSERT_EQ(lalala.size(), 80u);
+  std::string song;
+  for (const std::string& line : lines) song += line + "\n";
+  TempDir dir;
+  WriteBytes(dir / "song.txt", song);
+  const auto seen = PressAnswering(window->btnLoadText(), {"file:" + (dir / "song.txt"), "OK"});
+  ASSERT_EQ(seen.size(), 1u) << seen.back().text;
+  EXPECT_EQ(Lyrics().Text(), song);
+
+  files_ui::StartSession(*window);
+  for (std::size_t i = 1; i < lines.size(); ++i) ASSERT_TRUE(files_ui::SpaceStamps(*window));
+  EXPECT_EQ(Peer::StampTexts(*window), lines);
+}
+
 // What the lyrics area takes by a paste, Save Lyrics Text writes and Load
 // Lyrics Text loads back; a paste past that bound is refused whole, by
 // Ctrl+V and by the right click alike, and changes nothing.
@@ -261,8 +300,10 @@ TEST_F(FilesLyricsText, PastesPastTheBoundAreRefusedAndTheRestSaveAndLoadBack) {
        "Unable to paste: Line 1 is longer than 2,500 characters."},
       // With the area's own lines, one more than the bound.
       {"10,000 lines", many, kCtrlV, "Unable to paste: The text has more than 10,000 lines."},
-      {"50 letters in a row", std::string(50, 'w'), kCtrlV,
-       "Unable to paste: Line 1 has more than 50 characters without a space."},
+      // After the "a" before it, one letter more than a word may hold.
+      {"1,000 letters in a row", std::string(1000, 'w'), kCtrlV,
+       "Unable to paste: Line 1 has 1,001 characters without a space; at most 1,000 are taken."},
+      {"999 letters in a row", std::string(999, 'w'), kRightClick, ""},
       {"a 300-character line", ui::ShapedLyrics(1, 300, 9), kCtrlV, ""},
       // With the "a" before it, the longest line the area takes.
       {"2,499 characters of words", " " + ui::ShapedLyrics(1, 2498, 6), kRightClick, ""},
@@ -318,18 +359,18 @@ TEST_F(FilesLyricsText, PastesPastTheBoundAreRefusedAndTheRestSaveAndLoadBack) {
 
 // Typing past the bound is refused key by key, with a beep and no message.
 TEST_F(FilesLyricsText, TypingPastTheBoundChangesNothing) {
-  const std::string run(50, 'x');
+  const std::string run(1000, 'x');
   Lyrics().SetText(run);
   ui::Pump(30);
   ui::DialogAnswerer none({"OK"});
   ASSERT_TRUE(xkit::Focus(window->GtkWindow()));
   Lyrics().GtkTextView().grab_focus();
-  Lyrics().SetSelectionStart(50);
+  Lyrics().SetSelectionStart(1000);
   xkit::Type("x");
   ui::Pump(100);
   EXPECT_EQ(Lyrics().Text(), run);
   xkit::Type(" x");
-  ui::PumpUntil([&] { return Lyrics().Text().size() == 52; });
+  ui::PumpUntil([&] { return Lyrics().Text().size() == 1002; });
   EXPECT_EQ(Lyrics().Text(), run + " x");
   EXPECT_TRUE(none.Seen().empty());
 }

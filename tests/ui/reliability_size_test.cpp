@@ -40,7 +40,11 @@ namespace {
 constexpr std::size_t kMostLyricsBytes = 256 * 1024;
 constexpr int kMostLyricsLines = 10000;
 constexpr int kMostLyricsLineCharacters = 2500;
-constexpr int kMostUnbroken = 50;  // characters without a space
+// Characters without a space: free up to 50 in a row, at most 1,000 in a
+// row, and at most 20,000 in all the runs longer than 50.
+constexpr int kFreeRun = 50;
+constexpr int kMostRun = 1000;
+constexpr int kMostInLongRuns = 20000;
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -220,9 +224,23 @@ TEST_F(ReliabilitySize, LyricsAtTheLimitsKeepTheWindowResponsive) {
       {"10,000 one-letter lines", one_letter_lines, 50.0},
       {"lines of 2,500 characters of words", ui::ShapedLyrics(words, longest, 6), 50.0},
       {"lines of 2,500 CJK characters", ui::ShapedLyrics(cjk, longest, 0), 50.0},
-      {"lines of 2,500 characters, a space after 50", ui::ShapedLyrics(words, longest, kMostUnbroken), 50.0},
+      {"lines of 2,500 characters, a space after 50", ui::ShapedLyrics(words, longest, kFreeRun), 50.0},
       // The longest lines of the earlier bounds keep their figure, in words.
-      {"1,000 lines of 256 characters, a space after 50", ui::ShapedLyrics(1000, 256, kMostUnbroken), 5.0},
+      {"1,000 lines of 256 characters, a space after 50", ui::ShapedLyrics(1000, 256, kFreeRun), 5.0},
+      // All the characters in long runs that the bounds let in, in runs just
+      // past the free length and in runs of the most, spread over the longest
+      // lines and over the most lines. The first lines, which Space
+      // highlights, hold runs of the most.
+      {"lines of 2,500 characters, 20,000 in runs of 51",
+       ui::LongRunLyrics(words, longest, kFreeRun + 1, kMostInLongRuns), 50.0},
+      {"lines of 2,500 characters, 20,000 in runs of 1,000",
+       ui::LongRunLyrics(kMostInLongRuns / kMostRun / 2, longest, kMostRun, kMostInLongRuns) + "\n" +
+           ui::ShapedLyrics(words - kMostInLongRuns / kMostRun / 2, longest, 6),
+       50.0},
+      {"10,000 lines, 20,000 characters in runs of 51",
+       ui::LongRunLyrics(kMostLyricsLines, 24, kFreeRun + 1, kMostInLongRuns), 50.0},
+      {"10,000 lines, 20,000 characters in runs of 1,000",
+       ui::LongRunLyrics(kMostLyricsLines, 23, kMostRun, kMostInLongRuns), 50.0},
   };
 #if defined(__SANITIZE_ADDRESS__)
   // The sanitised build is ten to forty times slower here (Pango's many small

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
+
+#include "toolkit/text.h"
 
 namespace ui {
 
@@ -91,6 +94,23 @@ std::string ShapedLyrics(int lines, int characters, int run) {
         text += static_cast<char>('a' + (seed >> 16) % 26);
       }
     }
+  }
+  return text;
+}
+
+std::string LongRunLyrics(int lines, int characters, int run, int in_runs) {
+  const std::vector<std::string> words = toolkit::Split(ShapedLyrics(lines, characters, 6), "\n");
+  const std::string letters = ShapedLyrics(1, in_runs, in_runs);
+  const int runs = in_runs / run;
+  std::string text;
+  for (int n = 0, given = 0; n < lines; ++n) {
+    if (n > 0) text += '\n';
+    // Runs until line n's share, the first line's first; each with its space
+    // takes run + 1 characters.
+    const int share = static_cast<int>((static_cast<long long>(runs) * (n + 1) + lines - 1) / lines) - given;
+    std::string line;
+    for (int i = 0; i < share; ++i, ++given) line += letters.substr(static_cast<std::size_t>(given) * run, run) + ' ';
+    text += line + words[n].substr(std::min(line.size(), words[n].size()));
   }
   return text;
 }

@@ -44,4 +44,11 @@ double TimedSpacePress(Gtk::Window& window);
 // of 0, CJK ideographs, which break anywhere.
 std::string ShapedLyrics(int lines, int characters, int run);
 
+// The same lines of words (a space after every 6 letters), but with
+// `in_runs` characters in runs of `run` letters without a space, spread as
+// evenly as they go over the lines, each run at the start of a line or
+// after the one before it: what the text costs with that many characters
+// wrapped one at a time.
+std::string LongRunLyrics(int lines, int characters, int run, int in_runs);
+
 }  // namespace ui
