@@ -25,14 +25,6 @@ void ForEachRawLine(std::string_view text, Each each) {
   each(text.substr(begin));
 }
 
-std::int64_t CodePoints(std::string_view bytes) {
-  std::int64_t count = 0;
-  for (const char c : bytes) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
-
 }  // namespace
 
 std::vector<std::string> LyricLines(const std::string& text) {
@@ -52,7 +44,7 @@ std::optional<LineRange> LyricLineRange(const std::string& text, std::int64_t in
   std::int64_t count = 0;
   // Stops at the wanted line: the lines after it don't matter.
   ForEachRawLine(text, [&](std::string_view raw) {
-    const std::int64_t length = CodePoints(raw);
+    const std::int64_t length = toolkit::CharacterLength(raw);
     if (!toolkit::Trim(raw).empty()) {
       if (count == index) {
         found = LineRange{position, length};
@@ -72,7 +64,7 @@ std::optional<std::int64_t> FirstLineLongerThan(std::string_view text, std::int6
   ForEachRawLine(text, [&](std::string_view raw) {
     ++number;
     // A line of no more bytes than that cannot hold more characters.
-    if (static_cast<std::int64_t>(raw.size()) > most && CodePoints(raw) > most) found = number;
+    if (static_cast<std::int64_t>(raw.size()) > most && toolkit::CharacterLength(raw) > most) found = number;
     return !found;
   });
   return found;
