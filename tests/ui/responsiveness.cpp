@@ -4,6 +4,8 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -58,7 +60,13 @@ bool RunUntilIdle(double timeout_seconds) {
   return ran;
 }
 
-double TimedSpacePress(Gtk::Window& window) {
+double ThreadCpuMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double TimedSpacePress(Gtk::Window& window, double* cpu_ms) {
   double took = 0;
   for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
     GdkEvent* event = gdk_event_new(type);
@@ -68,8 +76,12 @@ double TimedSpacePress(Gtk::Window& window) {
     event->key.keyval = GDK_KEY_space;
     gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
     const auto start = std::chrono::steady_clock::now();
+    const double cpu_start = ThreadCpuMs();
     gtk_main_do_event(event);
-    if (type == GDK_KEY_PRESS) took = SecondsSince(start) * 1000.0;
+    if (type == GDK_KEY_PRESS) {
+      took = SecondsSince(start) * 1000.0;
+      if (cpu_ms != nullptr) *cpu_ms = ThreadCpuMs() - cpu_start;
+    }
     gdk_event_free(event);
   }
   return took;

@@ -36,8 +36,13 @@ class StallWatch {
 bool RunUntilIdle(double timeout_seconds);
 
 // A Space key press as the window gets it, then its release; the time the
-// press's handling took, in ms.
-double TimedSpacePress(Gtk::Window& window);
+// press's handling took, in ms. `cpu_ms`, when given, gets the processor
+// time the handling took on this thread: what the press costs, which a busy
+// machine does not add to as it adds to the wall-clock time.
+double TimedSpacePress(Gtk::Window& window, double* cpu_ms = nullptr);
+
+// The processor time this thread has used so far, in ms.
+double ThreadCpuMs();
 
 // `lines` lines of `characters` characters (code points) each, every line
 // different: letters with a space after every `run` of them, or, for a `run`

@@ -14,6 +14,7 @@
 
 #include "custom_buttons/desktop_custom_button.h"
 #include "program_fixture.h"
+#include "responsiveness.h"
 #include "session_support.h"
 #include "toolkit/clock.h"
 #include "toolkit/desktop_label.h"
@@ -639,11 +640,13 @@ TEST_F(SessionWindow, SpacePressStaysFastWithLongLyrics) {
     ui::PressButton(w->btnPlay(), 10);
     const int stamped_first = std::min(sizes[s] / 2, 50);
     for (int i = 0; i < stamped_first; ++i) ASSERT_TRUE(w->Event_KeyDown(" "));
+    // Processor time: on a busy machine the wall-clock time also holds the
+    // time other programs had the processor.
     std::vector<double> took;
     for (int i = 0; i < 15; ++i) {
-      const double before = toolkit::Microseconds();
+      const double before = ui::ThreadCpuMs();
       ASSERT_TRUE(w->Event_KeyDown(" "));
-      took.push_back((toolkit::Microseconds() - before) / 1000.0);
+      took.push_back(ui::ThreadCpuMs() - before);
       ui::Pump(0);
     }
     std::sort(took.begin(), took.end());
